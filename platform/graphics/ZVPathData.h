@@ -1,0 +1,66 @@
+#pragma once
+// Path data in SVG path syntax, held as a normalised figure list of moves, lines,
+// cubic curves and closes (arcs and quadratic curves become cubic curves).
+
+#include "platform/graphics/Geometry.h"
+#include "platform/rtl/System.h"
+
+#include <string>
+#include <vector>
+
+namespace Gfx {
+
+enum class TPathPointKind { MoveTo, LineTo, CurveTo, Close };
+
+// A cubic curve takes three consecutive CurveTo points: two control points, then its end.
+// A Close point carries the start of the figure it closes.
+struct TPathPoint {
+    TPathPointKind Kind = TPathPointKind::MoveTo;
+    TPointF Point;
+    friend bool operator==(const TPathPoint&, const TPathPoint&) = default;
+};
+
+class TZVPathData : public Rtl::TPersistent {
+public:
+    TZVPathData() = default;
+    TZVPathData(const TZVPathData&) = delete;
+    TZVPathData& operator=(const TZVPathData&) = delete;
+
+    // Copies the figures of another path data; the change handler stays this object's own.
+    void Assign(const Rtl::TPersistent& Source) override;
+
+    // Replaces the figures by those of Text. Malformed text raises EConvertError naming the
+    // fault and its position, and leaves the figures as they were.
+    void SetPathString(const std::string& Text);
+    std::string GetPathString() const;
+
+    void Clear();
+    void ApplyMatrix(const TMatrix& M);
+    void AddPath(const TZVPathData& Path);
+
+    void MoveTo(const TPointF& P);
+    void LineTo(const TPointF& P);
+    void CurveTo(const TPointF& Control1, const TPointF& Control2, const TPointF& End);
+    void ClosePath();
+
+    const std::vector<TPathPoint>& Points() const { return FPoints; }
+    int Count() const { return static_cast<int>(FPoints.size()); }
+    bool IsEmpty() const { return FPoints.empty(); }
+    // Tight bounds of the figures (curve extremes, not control points); empty when there are none.
+    TRectF GetBounds() const;
+
+    // Changes inside a bracket announce themselves once, when the outermost bracket closes.
+    void BeginUpdate();
+    void EndUpdate();
+
+    Rtl::TNotifyEvent OnChange;
+
+private:
+    void Changed();
+
+    std::vector<TPathPoint> FPoints;
+    int FUpdateCount = 0;
+    bool FChangedInUpdate = false;
+};
+
+} // namespace Gfx

@@ -1,0 +1,17 @@
+#include "platform/rtl/FormatSettings.h"
+
+namespace Rtl {
+
+TFormatSettings& FormatSettings()
+{
+    static TFormatSettings Current;
+    return Current;
+}
+
+const TFormatSettings& USFormatSettings()
+{
+    static const TFormatSettings US;
+    return US;
+}
+
+} // namespace Rtl
