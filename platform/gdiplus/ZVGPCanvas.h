@@ -1,0 +1,47 @@
+#pragma once
+// A drawing surface over a cairo context: world transform, image interpolation, images with
+// opacity and clearing. It never owns what it draws on.
+
+#include "platform/gdiplus/ZVGPBitmap.h"
+#include "platform/graphics/Geometry.h"
+
+typedef struct _cairo cairo_t;
+
+namespace Gdip {
+
+// 7 is the high-quality bicubic mode; every other value draws with bilinear filtering,
+// 5 (nearest neighbour) without.
+enum : int { InterpolationModeNearestNeighbor = 5, InterpolationModeHighQualityBicubic = 7 };
+
+class TZVGPCanvas : public Rtl::TObject {
+public:
+    // Draws through Context, whose state it saves now and restores when freed.
+    explicit TZVGPCanvas(cairo_t* Context);
+    // Draws into Bitmap (which must outlive the canvas).
+    explicit TZVGPCanvas(TZVGPBitmap& Bitmap);
+    ~TZVGPCanvas() override;
+    TZVGPCanvas(const TZVGPCanvas&) = delete;
+    TZVGPCanvas& operator=(const TZVGPCanvas&) = delete;
+
+    // Replaces the world transform that everything drawn afterwards passes through.
+    void SetMatrix(const Gfx::TMatrix& M);
+    Gfx::TMatrix Matrix() const { return FMatrix; }
+    void SetInterpolationMode(int Mode);
+    int InterpolationMode() const { return FInterpolationMode; }
+
+    // Draws all of Image scaled into Dest (world coordinates) with Opacity 0..1.
+    void DrawImage(const TZVGPBitmap& Image, const Gfx::TRectF& Dest, float Opacity = 1);
+    // Fills the whole target with Color, replacing what was there (world transform ignored).
+    void Clear(TZVGPColor Color);
+
+    // The context to draw on, with the world transform applied.
+    cairo_t* Context() const { return FContext; }
+
+private:
+    cairo_t* FContext = nullptr;
+    bool FOwnsContext = false;
+    Gfx::TMatrix FMatrix;
+    int FInterpolationMode = 0;
+};
+
+} // namespace Gdip
