@@ -35,6 +35,12 @@ public:
     using Exception::Exception;
 };
 
+// An argument lies outside the range an operation accepts.
+class EArgumentOutOfRange : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // A document cannot be loaded: malformed XML or SVG.
 class ESVGLoadError : public Exception {
 public:
