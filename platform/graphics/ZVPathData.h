@@ -38,6 +38,9 @@ public:
     void ApplyMatrix(const TMatrix& M);
     void AddPath(const TZVPathData& Path);
 
+    // Figure builders. A line or curve with no figure open (an empty path, or right after a
+    // close) first starts one at the current point, as path data text does; closing an empty
+    // path does nothing.
     void MoveTo(const TPointF& P);
     void LineTo(const TPointF& P);
     void CurveTo(const TPointF& Control1, const TPointF& Control2, const TPointF& End);
@@ -47,9 +50,11 @@ public:
     int Count() const { return static_cast<int>(FPoints.size()); }
     bool IsEmpty() const { return FPoints.empty(); }
     // Tight bounds of the figures (curve extremes, not control points); empty when there are none.
+    // A moveto that starts nothing (followed by another moveto, or last) adds no point.
     TRectF GetBounds() const;
 
     // Changes inside a bracket announce themselves once, when the outermost bracket closes.
+    // Every mutating call counts as a change; an EndUpdate without a BeginUpdate is ignored.
     void BeginUpdate();
     void EndUpdate();
 
@@ -57,6 +62,7 @@ public:
 
 private:
     void Changed();
+    void OpenFigure();
 
     std::vector<TPathPoint> FPoints;
     int FUpdateCount = 0;

@@ -1,0 +1,17 @@
+#pragma once
+// Path data text read into the normalised figure list of TZVPathData.
+
+#include "platform/graphics/ZVPathData.h"
+
+#include <string>
+#include <vector>
+
+namespace Gfx {
+
+// Reads Text in SVG path syntax. Every figure starts with a MoveTo (a drawing command after a
+// close starts one at the closed figure's start); arcs and quadratic curves become cubic
+// curves. Malformed text raises Rtl::EConvertError naming the fault and its position (the
+// first character is position 1). Empty text gives an empty list.
+std::vector<TPathPoint> ParsePathData(const std::string& Text);
+
+} // namespace Gfx
