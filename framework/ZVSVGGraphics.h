@@ -1,0 +1,23 @@
+#pragma once
+// Repeats a path step by step around a centre or along an offset: rings of markers and the like.
+
+#include "platform/graphics/Geometry.h"
+#include "platform/graphics/ZVPathData.h"
+
+#include <cstdint>
+
+namespace ZV::Dravik {
+
+class TSVGGraphicsFactory {
+public:
+    TSVGGraphicsFactory() = delete;
+
+    // Appends Num copies of Path's figures, copy k turned k times Angle degrees (clockwise on
+    // screen) about CenterPoint. Path announces its change once, for the whole batch.
+    static void Duplicate(Gfx::TZVPathData& Path, const Gfx::TPointF& CenterPoint, float Angle,
+                          int32_t Num);
+    // Appends Num copies of Path's figures, copy k shifted k times by (DeltaX, DeltaY).
+    static void Duplicate(Gfx::TZVPathData& Path, float DeltaX, float DeltaY, int32_t Num);
+};
+
+} // namespace ZV::Dravik
