@@ -34,14 +34,25 @@ public:
     // Fills the whole target with Color, replacing what was there (world transform ignored).
     void Clear(TZVGPColor Color);
 
-    // The context to draw on, with the world transform applied.
+    // The context to draw on, with the world transform applied. A transform that cannot be
+    // inverted clips everything away until the next SetMatrix.
     cairo_t* Context() const { return FContext; }
 
 private:
+    // The six coefficients of a cairo matrix (xx, yx, xy, yy, x0, y0).
+    struct TDeviceMatrix {
+        double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
+    };
+    void HideEverything();
+    void ShowAgain();
+
     cairo_t* FContext = nullptr;
     bool FOwnsContext = false;
     Gfx::TMatrix FMatrix;
     int FInterpolationMode = 0;
+    // The context's own matrix when the canvas was made; the world transform goes on top of it.
+    TDeviceMatrix FBaseMatrix;
+    bool FHidden = false;
 };
 
 } // namespace Gdip
