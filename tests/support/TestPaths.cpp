@@ -1,0 +1,43 @@
+#include "tests/support/TestPaths.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace ZV::Dravik::Testing {
+
+std::string JoinPath(const std::string& Folder, const std::string& Name)
+{
+    return (std::filesystem::path(Folder) / Name).string();
+}
+
+std::string CorpusDir()
+{
+    return ZV_SVG_CORPUS_DIR;
+}
+
+std::string CorpusFile(const std::string& Name)
+{
+    return JoinPath(CorpusDir(), Name);
+}
+
+std::vector<std::string> CorpusFiles()
+{
+    std::vector<std::string> Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(CorpusDir()))
+        if (Entry.is_regular_file() && Entry.path().extension() == ".svg")
+            Names.push_back(Entry.path().filename().string());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+}
+
+std::string OutputDir()
+{
+    return ZV_TEST_OUTPUT_DIR;
+}
+
+std::string OutputFile(const std::string& Name)
+{
+    return JoinPath(OutputDir(), Name);
+}
+
+} // namespace ZV::Dravik::Testing

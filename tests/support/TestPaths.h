@@ -1,0 +1,29 @@
+#pragma once
+// Where test data lies and where tests leave their output.
+
+#include <string>
+#include <vector>
+
+namespace ZV::Dravik::Testing {
+
+std::string JoinPath(const std::string& Folder, const std::string& Name);
+
+// The SVG reference corpus, one feature per file.
+std::string CorpusDir();
+std::string CorpusFile(const std::string& Name);
+// File names (not paths) of every .svg in the corpus, sorted.
+std::vector<std::string> CorpusFiles();
+
+// The build's test-output folder; it exists.
+std::string OutputDir();
+std::string OutputFile(const std::string& Name);
+
+#ifdef ZV_TEST_DATA_DIR
+// A file in the data folder of the test suite that includes this header.
+inline std::string DataFile(const std::string& Name)
+{
+    return JoinPath(ZV_TEST_DATA_DIR, Name);
+}
+#endif
+
+} // namespace ZV::Dravik::Testing
