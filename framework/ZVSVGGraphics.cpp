@@ -1,15 +1,10 @@
 #include "framework/ZVSVGGraphics.h"
 
-#include <numbers>
+#include "platform/rtl/RtlMath.h"
 
 namespace ZV::Dravik {
 
 namespace {
-
-float DegToRad(float Degrees)
-{
-    return static_cast<float>(double(Degrees) * std::numbers::pi / 180);
-}
 
 // Each copy is the previous one stepped once more: one matrix application per copy.
 void DuplicateByStep(Gfx::TZVPathData& Path, const Gfx::TMatrix& Step, int32_t Num)
@@ -34,7 +29,7 @@ void DuplicateByStep(Gfx::TZVPathData& Path, const Gfx::TMatrix& Step, int32_t N
 void TSVGGraphicsFactory::Duplicate(Gfx::TZVPathData& Path, const Gfx::TPointF& CenterPoint,
                                     float Angle, int32_t Num)
 {
-    DuplicateByStep(Path, Gfx::CreateRotationZVMatrix(CenterPoint, DegToRad(Angle)), Num);
+    DuplicateByStep(Path, Gfx::CreateRotationZVMatrix(CenterPoint, static_cast<float>(Rtl::DegToRad(Angle))), Num);
 }
 
 void TSVGGraphicsFactory::Duplicate(Gfx::TZVPathData& Path, float DeltaX, float DeltaY,
