@@ -5,6 +5,8 @@
 
 namespace Rtl {
 
+class TPropertyTable;
+
 class TObject {
 public:
     TObject() = default;
@@ -20,6 +22,10 @@ class TPersistent : public TObject {
 public:
     // Copies Source's contents; raises EConvertError when the classes do not fit.
     virtual void Assign(const TPersistent& Source);
+
+    // The published properties that form streaming writes and reads; a class without a
+    // table of its own streams nothing.
+    virtual const TPropertyTable* PublishedProperties() const { return nullptr; }
 };
 
 } // namespace Rtl
