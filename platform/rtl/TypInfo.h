@@ -169,9 +169,10 @@ class TPropertyDecl : public TPropertyInfo {
 public:
     explicit TPropertyDecl(TPropertyInfo Info) : TPropertyInfo(std::move(Info)) {}
 
+    // Takes V itself, so that Default(0) on a Single property is the float 0.
     template <class U = V>
         requires(!std::is_void_v<U>)
-    TPropertyDecl Default(const U& Value) const
+    TPropertyDecl Default(const std::type_identity_t<U>& Value) const
     {
         TPropertyDecl Result = *this;
         Result.SetDefault(TPropertyValue(Detail::ToStorage(Value)));

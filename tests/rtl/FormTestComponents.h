@@ -27,7 +27,7 @@ public:
     {
         using P = Rtl::TPublished<TTestFont>;
         static const Rtl::TPropertyTable Table{
-            P::String("Name", &TTestFont::Name, &TTestFont::SetName).Default(std::string("Sans")),
+            P::String("Name", &TTestFont::Name, &TTestFont::SetName).Default("Sans"),
             P::Integer("Size", &TTestFont::Size, &TTestFont::SetSize).Default(10),
             P::Color("Color", &TTestFont::Color, &TTestFont::SetColor).Default(0xFF000000u),
         };
@@ -67,7 +67,7 @@ public:
     {
         using P = Rtl::TPublished<TTestControl>;
         static const Rtl::TPropertyTable Group{
-            P::String("Caption", &TTestControl::Caption, &TTestControl::SetCaption).Default(std::string()),
+            P::String("Caption", &TTestControl::Caption, &TTestControl::SetCaption).Default(""),
         };
         return Group;
     }
@@ -157,10 +157,10 @@ public:
                    &TTestGauge::SetParts)
                 .Default(PartsDefault),
             P::StringList("Labels", &TTestGauge::Labels, &TTestGauge::SetLabels)
-                .Default(std::vector<std::string>{"0", "50", "100"}),
+                .Default({"0", "50", "100"}),
             P::Color("Color", &TTestGauge::Color, &TTestGauge::SetColor).Default(0xFFFFFFFFu),
             P::Object("Font", [](TTestGauge& G) -> Rtl::TPersistent& { return G.Font(); }),
-            P::Single("Min", &TTestGauge::Min, &TTestGauge::SetMin).Default(0.0f),
+            P::Single("Min", &TTestGauge::Min, &TTestGauge::SetMin).Default(0),
             P::Single("Max", &TTestGauge::Max, &TTestGauge::SetMax).StoredWhen(&TTestGauge::IsMaxStored),
             P::Single("Value", &TTestGauge::Value, &TTestGauge::SetValue).Default(0.0f),
             // Only a needle gauge has a path worth keeping.
