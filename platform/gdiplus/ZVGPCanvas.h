@@ -17,7 +17,8 @@ class TZVGPCanvas : public Rtl::TObject {
 public:
     // Draws through Context, whose state it saves now and restores when freed.
     explicit TZVGPCanvas(cairo_t* Context);
-    // Draws into Bitmap (which must outlive the canvas).
+    // Draws into Bitmap (which must outlive the canvas); a later SetSize gives the bitmap new
+    // pixels, which only a new canvas reaches.
     explicit TZVGPCanvas(TZVGPBitmap& Bitmap);
     ~TZVGPCanvas() override;
     TZVGPCanvas(const TZVGPCanvas&) = delete;

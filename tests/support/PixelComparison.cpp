@@ -52,12 +52,12 @@ int Difference(const TChannels& A, const TChannels& B)
     return Worst;
 }
 
-uint32_t Opaque(int R, int G, int B)
+Gdip::TZVGPColor Opaque(int R, int G, int B)
 {
-    return 0xFF000000u | uint32_t(R) << 16 | uint32_t(G) << 8 | uint32_t(B);
+    return Gdip::MakeColor(0xFF, uint8_t(R), uint8_t(G), uint8_t(B));
 }
 
-uint32_t DifferenceShade(const TChannels& Actual, const TChannels& Expected, int Tolerance)
+Gdip::TZVGPColor DifferenceShade(const TChannels& Actual, const TChannels& Expected, int Tolerance)
 {
     const int D = Difference(Actual, Expected);
     if (D <= Tolerance) {
