@@ -86,7 +86,8 @@ enum class TTextAnchor { Start, Middle, End };
 // The cairo form of a row-vector matrix.
 cairo_matrix_t ToCairoMatrix(const Gfx::TMatrix& M);
 
-// Appends the figures of Path to the context's current path; empty data adds nothing.
+// Appends the figures of Path to the context's current path; empty data adds nothing, and
+// a figure with a point that is not finite is left out.
 void AppendPath(cairo_t* Cr, const Gfx::TZVPathData& Path);
 
 // Fill and stroke the context's current path and keep it, so that a stroke can follow a

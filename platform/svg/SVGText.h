@@ -1,6 +1,8 @@
 #pragma once
 // Text of the SVG renderer: a line of text at a point, and text laid along a path.
 // Metrics are unhinted, so layouts scale with the drawing and do not depend on the target.
+// Text that is not valid UTF-8 draws nothing and measures zero. The drawing calls leave the
+// current path empty and the context's font as it was.
 
 #include "platform/svg/SVGPaint.h"
 
