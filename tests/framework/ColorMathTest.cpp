@@ -1,0 +1,102 @@
+#include "framework/ZV.Dravik.Instruments.Colors.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace ZV::Dravik;
+using ColorMath::PremultiplyColor;
+
+struct TBlendCase {
+    TZVGPColor Dest, Src, Burn, Dodge;
+};
+
+TEST(ColorMath, BurnAndDodgeOnTheWorkedColours)
+{
+    const TBlendCase Cases[] = {
+        {0xFFA9A9A9, 0xFF808080, 0xFF545454, 0xFFFFFFFF},
+        {0xFF336699, 0xFF808080, 0xFF000034, 0xFF66CDFF},
+        {0xFFA9A9A9, 0x00000000, 0xFFA9A9A9, 0xFFA9A9A9},
+        {0x80202020, 0xFF808080, 0xFF000000, 0xFF202020},
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(BurnColor(C.Dest, C.Src), C.Burn) << std::hex << C.Dest << " " << C.Src;
+        EXPECT_EQ(DodgeColor(C.Dest, C.Src), C.Dodge) << std::hex << C.Dest << " " << C.Src;
+    }
+    EXPECT_EQ(BurnColor(0xFFA9A9A9, 0xFF000000), 0xFF000000u);
+    EXPECT_EQ(DodgeColor(0xFFA9A9A9, 0xFFFFFFFF), 0xFFFFFFFFu);
+}
+
+TEST(ColorMath, BlendsOverATransparentDestGiveAColourInsteadOfDividingByZero)
+{
+    for (TZVGPColor Dest : {0x00000000u, 0x00A9A9A9u, 0x00FFFFFFu}) {
+        EXPECT_EQ(BurnColor(Dest, 0xFF808080), 0xFF000000u) << std::hex << Dest;
+        EXPECT_EQ(DodgeColor(Dest, 0xFF808080), 0xFF000000u) << std::hex << Dest;
+    }
+}
+
+TEST(ColorMath, PremultiplyKeepsChannelsWithinAlpha)
+{
+    EXPECT_EQ(PremultiplyColor(0x80A9A9A9), 0x80555555u);
+    EXPECT_EQ(PremultiplyColor(0x80202020), 0x80101010u);
+    EXPECT_EQ(PremultiplyColor(0x00FFFFFF), 0u);
+    EXPECT_EQ(PremultiplyColor(0xFF123456), 0xFF123456u);
+}
+
+TEST(ColorMath, ShadowIsTheLightWithoutItsGreyShare)
+{
+    EXPECT_EQ(ColorMath::ShadowColorOf(0xFFFFFFFF), 0xFF000000u);
+    EXPECT_EQ(ColorMath::ShadowColorOf(0xFFFFE0C0), 0xFF3F2000u);
+    EXPECT_EQ(ColorMath::ShadowColorOf(0xFF336699), 0xFF003366u);
+    EXPECT_EQ(ColorMath::ShadowColorOf(0x80406080), 0x80002040u);
+}
+
+// The walk over a list of stop colours, as a gradient of those stops is walked.
+std::vector<TZVGPColor> Walk(std::vector<TZVGPColor> Stops, TZVGPColor Color, bool FromStart)
+{
+    const int N = static_cast<int>(Stops.size());
+    const int Anchor = FromStart ? 0 : N - 1;
+    const int Step = FromStart ? 1 : -1;
+    const TZVGPColor First = Stops[Anchor];
+    TZVGPColor Prev = First, Cur = Color;
+    Stops[Anchor] = Color;
+    for (int I = Anchor + Step; I >= 0 && I < N; I += Step) {
+        const TZVGPColor Old = Stops[I];
+        Cur = ColorMath::RatioWalkStep(Cur, Old, Prev, First, Color);
+        Stops[I] = Cur;
+        Prev = Old;
+    }
+    return Stops;
+}
+
+TEST(ColorMath, RatioWalkSteps)
+{
+    using V = std::vector<TZVGPColor>;
+    EXPECT_EQ(Walk({0xFF808080, 0xFF404040, 0xFF202020}, 0xFFFF0000, true),
+              (V{0xFFFF0000, 0xFF800000, 0xFF400000}));
+    EXPECT_EQ(Walk({0xFF808080, 0xFF404040, 0xFF202020}, 0xFFFF0000, false),
+              (V{0xFFFF0000, 0xFFFF0000, 0xFFFF0000}));
+    EXPECT_EQ(Walk({0xFF3366CC, 0xFF6699FF, 0x80FFFFFF}, 0xFF00AA55, true),
+              (V{0xFF00AA55, 0xFF00D46A, 0x8000FFFF}));
+    EXPECT_EQ(Walk({0xFF3366CC, 0xFF6699FF, 0x80FFFFFF}, 0xFF00AA55, false),
+              (V{0xFF00361B, 0xFF004422, 0xFF00AA55}));
+    EXPECT_EQ(Walk({0x80808080, 0x40808080, 0xFF000000}, 0xFF336699, true),
+              (V{0xFF336699, 0x40336699, 0xFF000000}));
+    EXPECT_EQ(Walk({0xFF102000, 0xFF204000, 0xFF204000}, 0xFF404040, true),
+              (V{0xFF404040, 0xFF808080, 0xFFFFFFFF}));
+}
+
+TEST(ColorMath, AdditiveShiftSteps)
+{
+    const TZVGPColor Stops[] = {0xFF3366CC, 0xFF6699FF, 0x80FFFFFF};
+    const TZVGPColor ByIndex1[] = {0xFF007722, 0xFF00AA55, 0x8099FF55};
+    const TZVGPColor ByIndex0[] = {0xFF102030, 0xFF435363, 0x80DCB963};
+    for (int I = 0; I < 3; ++I) {
+        EXPECT_EQ(ColorMath::AdditiveShiftStep(Stops[I], Stops[1], 0xFF00AA55), ByIndex1[I]) << I;
+        EXPECT_EQ(ColorMath::AdditiveShiftStep(Stops[I], Stops[0], 0x80102030), ByIndex0[I]) << I;
+    }
+}
+
+} // namespace
