@@ -1,0 +1,75 @@
+#pragma once
+// Elements that hold others: groups, definitions and use references.
+
+#include "platform/svg/SVGGraphicElement.h"
+
+#include <string>
+
+namespace Svg {
+
+class TSVGGroup : public TSVGGraphicElement {
+public:
+    using TSVGGraphicElement::TSVGGraphicElement;
+
+protected:
+    TSVGElement* NewInstance(TSVGDocument* Document) const override;
+};
+
+// Definitions: kept for references, never drawn themselves.
+class TSVGDefs : public TSVGElement {
+public:
+    using TSVGElement::TSVGElement;
+
+protected:
+    TSVGElement* NewInstance(TSVGDocument* Document) const override;
+};
+
+// Draws the element it refers to (by id in the same document), moved by X and Y, with its
+// own style as the one the referenced content inherits.
+class TSVGUse : public TSVGGraphicElement {
+public:
+    using TSVGGraphicElement::TSVGGraphicElement;
+
+    // The plain id of the referenced element.
+    const std::string& Reference() const { return FReference; }
+    void SetReference(const std::string& Value);
+    float GetX() const { return FX; }
+    float GetY() const { return FY; }
+    void SetPosition(float X, float Y);
+
+    // The referenced graphic element, or null when it is missing, not graphic, or contains
+    // this use (a reference cycle).
+    TSVGGraphicElement* Referenced() const;
+    // The transform from the referenced element's parent space to this use's own space.
+    Gfx::TMatrix InstanceMatrix() const;
+
+    std::optional<Gfx::TRectF> BoundsUnder(const Gfx::TMatrix& M) const override;
+    bool ReadAttribute(std::string_view Name, std::string_view Value) override;
+
+    // Set while the referenced content is being walked, so that a cycle through other uses
+    // ends here instead of recursing forever.
+    class TExpansion {
+    public:
+        explicit TExpansion(const TSVGUse& Use);
+        ~TExpansion();
+        TExpansion(const TExpansion&) = delete;
+        TExpansion& operator=(const TExpansion&) = delete;
+        // False when the use was already being expanded: the content must be skipped.
+        bool Entered() const { return FEntered; }
+
+    private:
+        const TSVGUse& FUse;
+        bool FEntered;
+    };
+
+protected:
+    TSVGElement* NewInstance(TSVGDocument* Document) const override;
+    void CopyFrom(const TSVGElement& Source) override;
+
+private:
+    std::string FReference;
+    float FX = 0, FY = 0;
+    mutable bool FExpanding = false;
+};
+
+} // namespace Svg

@@ -1,0 +1,148 @@
+#include "platform/svg/SVGGraphicElement.h"
+
+#include "platform/svg/SVGValueParser.h"
+
+#include <algorithm>
+
+namespace Svg {
+
+TSVGGraphicElement::TSVGGraphicElement(TSVGDocument* Document)
+    : TSVGElement(Document), FFill(*this), FStroke(*this)
+{
+    FStyleProperties.OnChange = [this](Rtl::TObject*) { Changed(); };
+}
+
+void TSVGGraphicElement::SetMatrix(const Gfx::TMatrix& Value)
+{
+    FMatrix = Value;
+    Changed();
+}
+
+void TSVGGraphicElement::SetVisible(bool Value)
+{
+    if (Value == FVisible)
+        return;
+    FVisible = Value;
+    Changed();
+}
+
+void TSVGGraphicElement::SetFont(const Gdip::TZVGPFont& Font)
+{
+    FAttributes.FontFamily = Font.Family();
+    FAttributes.FontSize = Font.Size();
+    FAttributes.FontWeight = Font.Weight();
+    FAttributes.FontStyle = Font.Style();
+    FAttributeSet = FAttributeSet + SVGFontStyleProperties;
+    Changed();
+}
+
+Gfx::TRectF TSVGGraphicElement::GetBounds() const { return BoundsUnder(Gfx::ZVIdentityMatrix()).value_or(Gfx::TRectF{}); }
+
+Gfx::TRectF TSVGGraphicElement::GetTransformedBounds(const Gfx::TMatrix& M) const
+{
+    return BoundsUnder(Gfx::ZVMatrixMultiply(FMatrix, M)).value_or(Gfx::TRectF{});
+}
+
+std::optional<Gfx::TRectF> TSVGGraphicElement::BoundsUnder(const Gfx::TMatrix& M) const
+{
+    std::optional<Gfx::TRectF> Bounds;
+    Gfx::TZVPathData Geometry;
+    if (GetGeometry(Geometry) && !Geometry.IsEmpty()) {
+        Geometry.ApplyMatrix(M);
+        Bounds = Geometry.GetBounds();
+    }
+    for (const TSVGElement* Child : Items())
+        if (const auto* Graphic = dynamic_cast<const TSVGGraphicElement*>(Child))
+            Bounds = UnionBounds(Bounds, Graphic->BoundsUnder(Gfx::ZVMatrixMultiply(Graphic->Matrix(), M)));
+    return Bounds;
+}
+
+bool TSVGGraphicElement::GetGeometry(Gfx::TZVPathData&) const { return false; }
+
+TSVGStyleValues TSVGGraphicElement::ResolveStyle(const TSVGStyleValues& Inherited) const
+{
+    TSVGStyleValues Values = InheritedStyle(Inherited);
+    CopyProperties(FAttributes, FAttributeSet, Values);
+    CopyProperties(FStyle, FStyleProperties.Value(), Values);
+    return Values;
+}
+
+TSVGStyleValues TSVGGraphicElement::ComputedStyle() const
+{
+    for (const TSVGElement* P = Parent(); P; P = P->Parent())
+        if (const auto* Graphic = dynamic_cast<const TSVGGraphicElement*>(P))
+            return ResolveStyle(Graphic->ComputedStyle());
+    return ResolveStyle(TSVGStyleValues{});
+}
+
+bool TSVGGraphicElement::ReadAttribute(std::string_view Name, std::string_view Value)
+{
+    if (Name == "transform") {
+        if (const auto M = ParseTransform(Value))
+            FMatrix = *M;
+        return true;
+    }
+    if (Name == "style") {
+        TSVGPropertySet Set = FStyleProperties.Value();
+        ApplyStyleAttribute(Value, FStyle, Set);
+        TakeDisplay(FStyle, Set);
+        FStyleProperties.SetValue(Set);
+        return true;
+    }
+    if (ApplyDeclaration(Name, Value, FAttributes, FAttributeSet)) {
+        TakeDisplay(FAttributes, FAttributeSet);
+        RefreshMirrors();
+        return true;
+    }
+    return TSVGElement::ReadAttribute(Name, Value);
+}
+
+void TSVGGraphicElement::TakeDisplay(TSVGStyleValues& Values, TSVGPropertySet& Set)
+{
+    if (!Set.Contains(TSVGStyleProperty::Display))
+        return;
+    FVisible = Values.Displayed;
+    Set.Exclude(TSVGStyleProperty::Display);
+}
+
+void TSVGGraphicElement::CopyFrom(const TSVGElement& Source)
+{
+    TSVGElement::CopyFrom(Source);
+    const auto& S = static_cast<const TSVGGraphicElement&>(Source);
+    FMatrix = S.FMatrix;
+    FVisible = S.FVisible;
+    FAttributes = S.FAttributes;
+    FAttributeSet = S.FAttributeSet;
+    FStyle = S.FStyle;
+    FStyleProperties.SetValue(S.FStyleProperties.Value());
+    RefreshMirrors();
+}
+
+void TSVGGraphicElement::ResetGraphicValues()
+{
+    FMatrix = Gfx::TMatrix{};
+    FVisible = true;
+    FAttributes = TSVGStyleValues{};
+    FAttributeSet = TSVGPropertySet{};
+    FStyle = TSVGStyleValues{};
+    FStyleProperties.SetValue(TSVGPropertySet{});
+    RefreshMirrors();
+}
+
+void TSVGGraphicElement::RefreshMirrors()
+{
+    FFill.RefreshMirror();
+    FStroke.RefreshMirror();
+}
+
+std::optional<Gfx::TRectF> UnionBounds(const std::optional<Gfx::TRectF>& A, const std::optional<Gfx::TRectF>& B)
+{
+    if (!A)
+        return B;
+    if (!B)
+        return A;
+    return Gfx::ZVRect(std::min(A->Left, B->Left), std::min(A->Top, B->Top), std::max(A->Right, B->Right),
+                       std::max(A->Bottom, B->Bottom));
+}
+
+} // namespace Svg

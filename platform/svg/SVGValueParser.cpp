@@ -1,0 +1,516 @@
+#include "platform/svg/SVGValueParser.h"
+
+#include "platform/svg/SVGColorNames.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace Svg {
+
+namespace {
+
+bool IsSpace(char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\f'; }
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+
+bool EqualsIgnoreCase(std::string_view A, std::string_view B)
+{
+    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
+               auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C; };
+               return Lower(X) == Lower(Y);
+           });
+}
+
+// Reads the tokens of attribute values from left to right.
+class TScanner {
+public:
+    explicit TScanner(std::string_view Text) : FText(Text) {}
+
+    bool AtEnd() const { return FPos >= FText.size(); }
+    void SkipSpaces()
+    {
+        while (!AtEnd() && IsSpace(FText[FPos]))
+            ++FPos;
+    }
+    // Spaces with at most one comma among them.
+    void SkipSeparator()
+    {
+        SkipSpaces();
+        if (Consume(','))
+            SkipSpaces();
+    }
+    bool Consume(char C)
+    {
+        if (AtEnd() || FText[FPos] != C)
+            return false;
+        ++FPos;
+        return true;
+    }
+    std::string_view Identifier()
+    {
+        const size_t Start = FPos;
+        while (!AtEnd() && (std::isalpha(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '-'))
+            ++FPos;
+        return FText.substr(Start, FPos - Start);
+    }
+    std::string_view Rest() const { return FText.substr(std::min(FPos, FText.size())); }
+
+    // An SVG number ([+-] digits [. digits] [e [+-] digits]); words like "nan" are not numbers.
+    std::optional<double> Number()
+    {
+        const size_t Start = FPos;
+        size_t P = FPos;
+        bool Negative = false;
+        if (P < FText.size() && (FText[P] == '+' || FText[P] == '-'))
+            Negative = FText[P++] == '-';
+        const size_t Mantissa = P;
+        size_t Digits = 0;
+        while (P < FText.size() && IsDigit(FText[P]))
+            ++P, ++Digits;
+        if (P < FText.size() && FText[P] == '.') {
+            ++P;
+            while (P < FText.size() && IsDigit(FText[P]))
+                ++P, ++Digits;
+        }
+        if (Digits == 0)
+            return std::nullopt;
+        bool NegativeExponent = false;
+        if (P < FText.size() && (FText[P] == 'e' || FText[P] == 'E')) {
+            size_t E = P + 1;
+            if (E < FText.size() && (FText[E] == '+' || FText[E] == '-'))
+                NegativeExponent = FText[E++] == '-';
+            if (E < FText.size() && IsDigit(FText[E])) {
+                while (E < FText.size() && IsDigit(FText[E]))
+                    ++E;
+                P = E;
+            }
+        }
+        double Value = 0;
+        const auto Result = std::from_chars(FText.data() + Mantissa, FText.data() + P, Value);
+        if (Result.ec == std::errc::result_out_of_range)
+            Value = NegativeExponent ? 0 : SVGMaxCoordinate;
+        else if (Result.ec != std::errc() || Result.ptr != FText.data() + P) {
+            FPos = Start;
+            return std::nullopt;
+        }
+        FPos = P;
+        Value = std::clamp(Value, -SVGMaxCoordinate, SVGMaxCoordinate);
+        return Negative ? -Value : Value;
+    }
+
+private:
+    std::string_view FText;
+    size_t FPos = 0;
+};
+
+std::optional<Gdip::TZVGPColor> ParseHexColor(std::string_view Hex)
+{
+    if (Hex.size() != 3 && Hex.size() != 6)
+        return std::nullopt;
+    uint32_t Value = 0;
+    const auto Result = std::from_chars(Hex.data(), Hex.data() + Hex.size(), Value, 16);
+    if (Result.ec != std::errc() || Result.ptr != Hex.data() + Hex.size())
+        return std::nullopt;
+    if (Hex.size() == 3) {
+        const uint32_t R = (Value >> 8) & 0xF, G = (Value >> 4) & 0xF, B = Value & 0xF;
+        Value = (R * 17) << 16 | (G * 17) << 8 | (B * 17);
+    }
+    return 0xFF000000 | Value;
+}
+
+// rgb(r, g, b) with numbers 0..255 or percentages.
+std::optional<Gdip::TZVGPColor> ParseRGBFunction(std::string_view Arguments)
+{
+    TScanner S(Arguments);
+    uint32_t Channels[3] = {};
+    for (int I = 0; I < 3; ++I) {
+        S.SkipSeparator();
+        const auto N = S.Number();
+        if (!N)
+            return std::nullopt;
+        const double Scaled = S.Consume('%') ? *N * 255 / 100 : *N;
+        Channels[I] = static_cast<uint32_t>(std::nearbyint(std::clamp(Scaled, 0.0, 255.0)));
+    }
+    S.SkipSpaces();
+    if (!S.Consume(')'))
+        return std::nullopt;
+    S.SkipSpaces();
+    if (!S.AtEnd())
+        return std::nullopt;
+    return 0xFF000000 | Channels[0] << 16 | Channels[1] << 8 | Channels[2];
+}
+
+// Degrees to radians in double, rounded to single.
+float Radians(double Degrees) { return static_cast<float>(Degrees * std::numbers::pi / 180); }
+
+std::optional<Gfx::TMatrix> TransformFunction(std::string_view Name, const std::vector<double>& A)
+{
+    const size_t N = A.size();
+    Gfx::TMatrix M;
+    if (Name == "matrix" && N == 6) {
+        M.m11 = static_cast<float>(A[0]);
+        M.m12 = static_cast<float>(A[1]);
+        M.m21 = static_cast<float>(A[2]);
+        M.m22 = static_cast<float>(A[3]);
+        M.m31 = static_cast<float>(A[4]);
+        M.m32 = static_cast<float>(A[5]);
+        return M;
+    }
+    if (Name == "translate" && (N == 1 || N == 2))
+        return Gfx::CreateTranslateZVMatrix(static_cast<float>(A[0]), N == 2 ? static_cast<float>(A[1]) : 0);
+    if (Name == "scale" && (N == 1 || N == 2))
+        return Gfx::CreateScaleZVMatrix(static_cast<float>(A[0]), static_cast<float>(N == 2 ? A[1] : A[0]));
+    if (Name == "rotate" && (N == 1 || N == 3)) {
+        const Gfx::TPointF Centre = N == 3 ? Gfx::ZVPoint(static_cast<float>(A[1]), static_cast<float>(A[2]))
+                                           : Gfx::ZVPoint(0, 0);
+        return Gfx::CreateRotationZVMatrix(Centre, Radians(A[0]));
+    }
+    if ((Name == "skewX" || Name == "skewY") && N == 1) {
+        const double Tan = std::tan(A[0] * std::numbers::pi / 180);
+        if (!std::isfinite(Tan))
+            return std::nullopt;
+        (Name == "skewX" ? M.m21 : M.m12) = ClampCoordinate(Tan);
+        return M;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> ParseNonNegativeLength(std::string_view Text)
+{
+    const auto L = ParseLength(Text);
+    if (!L || L->Unit() == TSVGUnit::Percent || L->Value() < 0)
+        return std::nullopt;
+    return static_cast<float>(L->ToPixels(0));
+}
+
+std::optional<std::vector<float>> ParseDashArray(std::string_view Text)
+{
+    if (TrimSpaces(Text) == "none")
+        return std::vector<float>();
+    auto List = ParseNumberList(Text);
+    if (!List || std::any_of(List->begin(), List->end(), [](float V) { return V < 0; }))
+        return std::nullopt;
+    return List;
+}
+
+std::optional<float> ParseFontSize(std::string_view Text)
+{
+    struct TKeyword {
+        std::string_view Name;
+        float Size;
+    };
+    static constexpr TKeyword Keywords[] = {{"xx-small", 9},  {"x-small", 10}, {"small", 13},   {"medium", 16},
+                                            {"large", 18},    {"x-large", 24}, {"xx-large", 32}};
+    const std::string_view Word = TrimSpaces(Text);
+    for (const TKeyword& K : Keywords)
+        if (Word == K.Name)
+            return K.Size;
+    const auto L = ParseLength(Word);
+    if (!L || L->Value() < 0)
+        return std::nullopt;
+    // Relative sizes count from the initial size: the parser does not see the parent's.
+    return static_cast<float>(L->ToPixels(12, 12));
+}
+
+std::optional<int> ParseFontWeight(std::string_view Text)
+{
+    const std::string_view Word = TrimSpaces(Text);
+    if (Word == "normal")
+        return 400;
+    if (Word == "bold" || Word == "bolder")
+        return 700;
+    if (Word == "lighter")
+        return 300;
+    const auto N = ParseNumber(Word);
+    if (!N || *N < 1 || *N > 1000)
+        return std::nullopt;
+    return static_cast<int>(*N);
+}
+
+template <class T>
+struct TKeywordValue {
+    std::string_view Name;
+    T Value;
+};
+
+template <class T, size_t N>
+std::optional<T> Keyword(std::string_view Text, const TKeywordValue<T> (&Table)[N])
+{
+    const std::string_view Word = TrimSpaces(Text);
+    for (const auto& K : Table)
+        if (Word == K.Name)
+            return K.Value;
+    return std::nullopt;
+}
+
+std::string FontFamilyList(std::string_view Text)
+{
+    std::string Result;
+    for (char C : TrimSpaces(Text))
+        if (C != '"' && C != '\'')
+            Result += C;
+    return Result;
+}
+
+// Stores Parsed in Field when present.
+template <class TField, class TParsed>
+bool Store(const std::optional<TParsed>& Parsed, TField& Field)
+{
+    if (!Parsed)
+        return false;
+    Field = *Parsed;
+    return true;
+}
+
+} // namespace
+
+float ClampCoordinate(double Value)
+{
+    if (std::isnan(Value))
+        return 0;
+    return static_cast<float>(std::clamp(Value, -SVGMaxCoordinate, SVGMaxCoordinate));
+}
+
+std::string_view TrimSpaces(std::string_view Text)
+{
+    while (!Text.empty() && IsSpace(Text.front()))
+        Text.remove_prefix(1);
+    while (!Text.empty() && IsSpace(Text.back()))
+        Text.remove_suffix(1);
+    return Text;
+}
+
+std::optional<double> ParseNumber(std::string_view Text)
+{
+    TScanner S(TrimSpaces(Text));
+    const auto N = S.Number();
+    if (!N || !S.AtEnd())
+        return std::nullopt;
+    return N;
+}
+
+std::optional<std::vector<float>> ParseNumberList(std::string_view Text)
+{
+    std::vector<float> Values;
+    TScanner S(Text);
+    S.SkipSpaces();
+    while (!S.AtEnd()) {
+        const auto N = S.Number();
+        if (!N)
+            return std::nullopt;
+        Values.push_back(static_cast<float>(*N));
+        S.SkipSeparator();
+    }
+    return Values;
+}
+
+std::optional<TSVGLength> ParseLength(std::string_view Text)
+{
+    struct TUnitName {
+        std::string_view Name;
+        TSVGUnit Unit;
+    };
+    static constexpr TUnitName Units[] = {{"px", TSVGUnit::Px}, {"pt", TSVGUnit::Pt}, {"pc", TSVGUnit::Pc},
+                                          {"mm", TSVGUnit::Mm}, {"cm", TSVGUnit::Cm}, {"in", TSVGUnit::In},
+                                          {"em", TSVGUnit::Em}, {"ex", TSVGUnit::Ex}, {"%", TSVGUnit::Percent}};
+    TScanner S(TrimSpaces(Text));
+    const auto N = S.Number();
+    if (!N)
+        return std::nullopt;
+    const std::string_view Suffix = S.Rest();
+    if (Suffix.empty())
+        return TSVGLength(static_cast<float>(*N), TSVGUnit::None);
+    for (const TUnitName& U : Units)
+        if (Suffix == U.Name)
+            return TSVGLength(static_cast<float>(U.Unit == TSVGUnit::Percent ? *N / 100 : *N), U.Unit);
+    return std::nullopt;
+}
+
+std::optional<float> ParseOpacity(std::string_view Text)
+{
+    const auto L = ParseLength(Text);
+    if (!L || (L->Unit() != TSVGUnit::None && L->Unit() != TSVGUnit::Percent))
+        return std::nullopt;
+    return std::clamp(L->Value(), 0.0f, 1.0f);
+}
+
+std::optional<Gdip::TZVGPColor> ParseColor(std::string_view Text)
+{
+    const std::string_view T = TrimSpaces(Text);
+    if (T.empty())
+        return std::nullopt;
+    if (T.front() == '#')
+        return ParseHexColor(T.substr(1));
+    if (T.size() > 4 && EqualsIgnoreCase(T.substr(0, 4), "rgb("))
+        return ParseRGBFunction(T.substr(4));
+    return NamedColor(T);
+}
+
+std::optional<TSVGPaintValue> ParsePaint(std::string_view Text)
+{
+    const std::string_view T = TrimSpaces(Text);
+    TSVGPaintValue Paint;
+    if (T == "none") {
+        Paint.Kind = TSVGPaintKind::None;
+        return Paint;
+    }
+    if (T.starts_with("url(")) {
+        const size_t Close = T.find(')');
+        if (Close == std::string_view::npos)
+            return std::nullopt;
+        Paint.Kind = TSVGPaintKind::Reference;
+        Paint.URI = ParseURLReference(T.substr(0, Close + 1));
+        const std::string_view FallbackText = TrimSpaces(T.substr(Close + 1));
+        if (FallbackText.empty() || FallbackText == "none")
+            return Paint;
+        const auto Fallback = ParseColor(FallbackText);
+        if (!Fallback)
+            return std::nullopt;
+        Paint.Fallback = TSVGPaintKind::Solid;
+        Paint.Color = *Fallback;
+        return Paint;
+    }
+    const auto Color = ParseColor(T);
+    if (!Color)
+        return std::nullopt;
+    Paint.Color = *Color;
+    return Paint;
+}
+
+std::optional<Gfx::TMatrix> ParseTransform(std::string_view Text)
+{
+    Gfx::TMatrix Total;
+    TScanner S(Text);
+    S.SkipSpaces();
+    while (!S.AtEnd()) {
+        const std::string_view Name = S.Identifier();
+        S.SkipSpaces();
+        if (Name.empty() || !S.Consume('('))
+            return std::nullopt;
+        std::vector<double> Arguments;
+        S.SkipSpaces();
+        while (!S.Consume(')')) {
+            const auto N = S.Number();
+            if (!N)
+                return std::nullopt;
+            Arguments.push_back(*N);
+            S.SkipSeparator();
+        }
+        const auto M = TransformFunction(Name, Arguments);
+        if (!M)
+            return std::nullopt;
+        // The rightmost transform of a list applies to the points first.
+        Total = Gfx::ZVMatrixMultiply(*M, Total);
+        S.SkipSeparator();
+    }
+    return Total;
+}
+
+std::string ParseHref(std::string_view Text)
+{
+    const std::string_view T = TrimSpaces(Text);
+    if (T.size() < 2 || T.front() != '#')
+        return {};
+    return std::string(T.substr(1));
+}
+
+std::string ParseURLReference(std::string_view Text)
+{
+    const std::string_view T = TrimSpaces(Text);
+    if (!T.starts_with("url(") || !T.ends_with(")"))
+        return {};
+    std::string_view Inner = TrimSpaces(T.substr(4, T.size() - 5));
+    if (Inner.size() >= 2 && (Inner.front() == '"' || Inner.front() == '\'') && Inner.back() == Inner.front())
+        Inner = TrimSpaces(Inner.substr(1, Inner.size() - 2));
+    return ParseHref(Inner);
+}
+
+bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleValues& V,
+                      TSVGPropertySet& Specified)
+{
+    using P = TSVGStyleProperty;
+    static constexpr TKeywordValue<TSVGFillRule> FillRules[] = {{"nonzero", TSVGFillRule::NonZero},
+                                                                {"evenodd", TSVGFillRule::EvenOdd}};
+    static constexpr TKeywordValue<TSVGLineCap> Caps[] = {
+        {"butt", TSVGLineCap::Butt}, {"round", TSVGLineCap::Round}, {"square", TSVGLineCap::Square}};
+    static constexpr TKeywordValue<TSVGLineJoin> Joins[] = {{"miter", TSVGLineJoin::Miter},
+                                                            {"miter-clip", TSVGLineJoin::Miter},
+                                                            {"arcs", TSVGLineJoin::Miter},
+                                                            {"round", TSVGLineJoin::Round},
+                                                            {"bevel", TSVGLineJoin::Bevel}};
+    static constexpr TKeywordValue<bool> Visibilities[] = {
+        {"visible", true}, {"hidden", false}, {"collapse", false}};
+    static constexpr TKeywordValue<Gdip::TZVGPFontStyle> FontStyles[] = {
+        {"normal", Gdip::TZVGPFontStyle::Normal},
+        {"italic", Gdip::TZVGPFontStyle::Italic},
+        {"oblique", Gdip::TZVGPFontStyle::Oblique}};
+    static constexpr TKeywordValue<TSVGTextAnchor> Anchors[] = {
+        {"start", TSVGTextAnchor::Start}, {"middle", TSVGTextAnchor::Middle}, {"end", TSVGTextAnchor::End}};
+
+    bool Stored = false;
+    P Property{};
+    auto Is = [&](std::string_view Known, P Which) {
+        if (Name != Known)
+            return false;
+        Property = Which;
+        return true;
+    };
+    if (Is("fill", P::Fill)) Stored = Store(ParsePaint(Value), V.Fill);
+    else if (Is("fill-opacity", P::FillOpacity)) Stored = Store(ParseOpacity(Value), V.FillOpacity);
+    else if (Is("fill-rule", P::FillRule)) Stored = Store(Keyword(Value, FillRules), V.FillRule);
+    else if (Is("stroke", P::Stroke)) Stored = Store(ParsePaint(Value), V.Stroke);
+    else if (Is("stroke-opacity", P::StrokeOpacity)) Stored = Store(ParseOpacity(Value), V.StrokeOpacity);
+    else if (Is("stroke-width", P::StrokeWidth)) Stored = Store(ParseNonNegativeLength(Value), V.StrokeWidth);
+    else if (Is("stroke-linecap", P::StrokeLinecap)) Stored = Store(Keyword(Value, Caps), V.StrokeLinecap);
+    else if (Is("stroke-linejoin", P::StrokeLinejoin)) Stored = Store(Keyword(Value, Joins), V.StrokeLinejoin);
+    else if (Is("stroke-miterlimit", P::StrokeMiterlimit)) {
+        const auto N = ParseNumber(Value);
+        Stored = Store(N && *N >= 1 ? std::optional<float>(static_cast<float>(*N)) : std::nullopt, V.StrokeMiterlimit);
+    }
+    else if (Is("stroke-dasharray", P::StrokeDasharray)) Stored = Store(ParseDashArray(Value), V.StrokeDasharray);
+    else if (Is("stroke-dashoffset", P::StrokeDashoffset)) {
+        const auto L = ParseLength(Value);
+        Stored = Store(L && L->Unit() != TSVGUnit::Percent ? std::optional<float>(static_cast<float>(L->ToPixels(0)))
+                                                           : std::nullopt,
+                       V.StrokeDashoffset);
+    }
+    else if (Is("opacity", P::Opacity)) Stored = Store(ParseOpacity(Value), V.Opacity);
+    else if (Is("visibility", P::Visibility)) Stored = Store(Keyword(Value, Visibilities), V.Visible);
+    else if (Is("display", P::Display)) {
+        V.Displayed = TrimSpaces(Value) != "none";
+        Stored = true;
+    }
+    else if (Is("font-family", P::FontFamily)) {
+        V.FontFamily = FontFamilyList(Value);
+        Stored = !V.FontFamily.empty();
+    }
+    else if (Is("font-size", P::FontSize)) Stored = Store(ParseFontSize(Value), V.FontSize);
+    else if (Is("font-weight", P::FontWeight)) Stored = Store(ParseFontWeight(Value), V.FontWeight);
+    else if (Is("font-style", P::FontStyle)) Stored = Store(Keyword(Value, FontStyles), V.FontStyle);
+    else if (Is("text-anchor", P::TextAnchor)) Stored = Store(Keyword(Value, Anchors), V.TextAnchor);
+    else if (Is("stop-color", P::StopColor)) Stored = Store(ParseColor(Value), V.StopColor);
+    else if (Is("stop-opacity", P::StopOpacity)) Stored = Store(ParseOpacity(Value), V.StopOpacity);
+    if (Stored)
+        Specified.Include(Property);
+    return Stored;
+}
+
+void ApplyStyleAttribute(std::string_view Text, TSVGStyleValues& Values, TSVGPropertySet& Specified)
+{
+    while (!Text.empty()) {
+        const size_t End = std::min(Text.find(';'), Text.size());
+        const std::string_view Declaration = Text.substr(0, End);
+        Text.remove_prefix(std::min(End + 1, Text.size()));
+        const size_t Colon = Declaration.find(':');
+        if (Colon == std::string_view::npos)
+            continue;
+        std::string_view Value = TrimSpaces(Declaration.substr(Colon + 1));
+        if (Value.ends_with("!important"))
+            Value = TrimSpaces(Value.substr(0, Value.size() - 10));
+        ApplyDeclaration(TrimSpaces(Declaration.substr(0, Colon)), Value, Values, Specified);
+    }
+}
+
+} // namespace Svg

@@ -1,0 +1,45 @@
+#pragma once
+// Attribute values: numbers, lengths, colours, paints, transforms and style declarations.
+// Malformed values answer nothing (the attribute is then ignored); absurd numbers are clamped.
+
+#include "platform/graphics/Geometry.h"
+#include "platform/svg/SVGLength.h"
+#include "platform/svg/SVGStyle.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Svg {
+
+// Coordinates beyond this are absurd; clamping keeps them away from undefined conversions.
+inline constexpr double SVGMaxCoordinate = 1e7;
+// NaN becomes 0, everything else is clamped to +-SVGMaxCoordinate.
+float ClampCoordinate(double Value);
+
+std::string_view TrimSpaces(std::string_view Text);
+
+std::optional<double> ParseNumber(std::string_view Text);
+// Numbers separated by spaces and/or commas; nothing when any item is malformed.
+std::optional<std::vector<float>> ParseNumberList(std::string_view Text);
+std::optional<TSVGLength> ParseLength(std::string_view Text);
+// A number, or a percentage as a fraction; clamped to 0..1.
+std::optional<float> ParseOpacity(std::string_view Text);
+// Keywords, #rgb, #rrggbb, rgb() with numbers or percentages; opaque.
+std::optional<Gdip::TZVGPColor> ParseColor(std::string_view Text);
+std::optional<TSVGPaintValue> ParsePaint(std::string_view Text);
+std::optional<Gfx::TMatrix> ParseTransform(std::string_view Text);
+// The plain id of a same-document reference "#id"; empty for anything else.
+std::string ParseHref(std::string_view Text);
+// The plain id of "url(#id)"; empty for anything else.
+std::string ParseURLReference(std::string_view Text);
+
+// Applies one presentation property (attribute or style declaration) to Values and records
+// it in Specified; false for an unknown property or a malformed value.
+bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleValues& Values,
+                      TSVGPropertySet& Specified);
+// Applies every declaration of a style attribute ("name: value; ...").
+void ApplyStyleAttribute(std::string_view Text, TSVGStyleValues& Values, TSVGPropertySet& Specified);
+
+} // namespace Svg
