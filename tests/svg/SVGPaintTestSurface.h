@@ -107,10 +107,18 @@ public:
         return Count;
     }
 
-    // Written for a person to look at when a test fails.
+    // Written over white, for a person to look at when a test fails.
     void Save(const std::string& Name) const
     {
-        cairo_surface_write_to_png(FSurface, (std::string(ZV_TEST_OUTPUT_DIR) + "/" + Name).c_str());
+        cairo_surface_t* Sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width(), Height());
+        cairo_t* Cr = cairo_create(Sheet);
+        cairo_set_source_rgb(Cr, 1, 1, 1);
+        cairo_paint(Cr);
+        cairo_set_source_surface(Cr, FSurface, 0, 0);
+        cairo_paint(Cr);
+        cairo_destroy(Cr);
+        cairo_surface_write_to_png(Sheet, (std::string(ZV_TEST_OUTPUT_DIR) + "/" + Name).c_str());
+        cairo_surface_destroy(Sheet);
     }
 
 private:
