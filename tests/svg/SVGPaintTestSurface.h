@@ -23,7 +23,6 @@ struct TInkBox {
     int Count = 0;
     bool Empty() const { return Count == 0; }
     double CentreX() const { return (Left + Right) / 2.0; }
-    double CentreY() const { return (Top + Bottom) / 2.0; }
 };
 
 class TTestSurface {
