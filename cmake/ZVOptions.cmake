@@ -38,7 +38,7 @@ function(zv_test_suite name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE zv_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE zv_options ${ARG_DEPS} zv_test_main)
   target_compile_definitions(${name} PRIVATE
     ZV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     ZV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")

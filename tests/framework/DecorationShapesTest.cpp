@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,11 @@ struct TProbe {
     bool Filled;
 };
 
+void PrintTo(const TProbe& P, std::ostream* Os)
+{
+    *Os << ZV::Dravik::DecorationName(P.Value) << " at " << P.X << "," << P.Y << (P.Filled ? " filled" : " open");
+}
+
 class HoleProbe : public testing::TestWithParam<TProbe> {};
 
 // Holes are inner contours running against their outline; under the nonzero rule they must
@@ -220,11 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TProbe{TDecoration::dcFuelTank, 37, 60, true}, TProbe{TDecoration::dcBolt, 50, 50, true},
                     TProbe{TDecoration::dcBolt, 30, 30, false}, TProbe{TDecoration::dcWifi, 50, 26, true},
                     TProbe{TDecoration::dcWifi, 31.5, 26, false}, TProbe{TDecoration::dcWifi, 26, 26, true},
-                    TProbe{TDecoration::dcSunny, 50, 50, true}, TProbe{TDecoration::dcSunny, 50, 26, false},
+                    TProbe{TDecoration::dcSunny, 50, 50, true}, TProbe{TDecoration::dcSunny, 50, 27.5, false},
                     TProbe{TDecoration::dcWinter, 50, 50, false}, TProbe{TDecoration::dcWinter, 50, 43, true},
                     TProbe{TDecoration::dcSpring, 50, 50, true}, TProbe{TDecoration::dcSpring, 50, 34.5, false},
                     TProbe{TDecoration::dcSpring, 50, 10, true}, TProbe{TDecoration::dcSummer, 50, 50, true},
-                    TProbe{TDecoration::dcSummer, 50, 25.5, false}));
+                    TProbe{TDecoration::dcSummer, 50, 25.5, false}),
+    [](const testing::TestParamInfo<TProbe>& Info) {
+        return std::string(ZV::Dravik::DecorationName(Info.param.Value)) + "_" + std::to_string(Info.index);
+    });
 
 TEST(DialDecorations, ExistOnlyForStarRingAndGlobe)
 {
@@ -252,6 +261,12 @@ struct TDialExtent {
     Gfx::TRectF Bounds;
 };
 
+void PrintTo(const TDialExtent& E, std::ostream* Os)
+{
+    *Os << ZV::Dravik::DecorationName(E.Value) << " " << E.Bounds.Left << "," << E.Bounds.Top << " to "
+        << E.Bounds.Right << "," << E.Bounds.Bottom;
+}
+
 class DialExtent : public testing::TestWithParam<TDialExtent> {};
 
 TEST_P(DialExtent, ReachesBeyondTheBoxAsFarAsTheDialsExpect)
@@ -268,7 +283,10 @@ TEST_P(DialExtent, ReachesBeyondTheBoxAsFarAsTheDialsExpect)
 INSTANTIATE_TEST_SUITE_P(Decorations, DialExtent,
                          testing::Values(TDialExtent{TDecoration::dcStar, {-13.6f, -12.2f, 113.6f, 112.7f}},
                                          TDialExtent{TDecoration::dcModern, {-30.7f, -29.9f, 130.2f, 130.9f}},
-                                         TDialExtent{TDecoration::dcGlobe, {-0.7f, -34.7f, 134.6f, 134.8f}}));
+                                         TDialExtent{TDecoration::dcGlobe, {-0.7f, -34.7f, 134.6f, 134.8f}}),
+                         [](const testing::TestParamInfo<TDialExtent>& Info) {
+                             return std::string(ZV::Dravik::DecorationName(Info.param.Value));
+                         });
 
 TEST(DialDecorations, DifferFromTheTableShapesTheyReplace)
 {

@@ -2,7 +2,6 @@
 
 #include "tests/svg/SVGPaintTestSurface.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -90,24 +89,6 @@ double InkClockAngle(const TTestSurface& S, double Cx, double Cy)
 }
 
 double Radius(int X, int Y, double Cx, double Cy) { return std::hypot(X + 0.5 - Cx, Y + 0.5 - Cy); }
-
-// Cairo and the font matcher keep their font caches for the life of the process; the leak
-// checker would report them. Freeing them once every test has run keeps its report about
-// our own memory. The matcher is reached through the process's symbols because it is
-// linked only as cairo's dependency.
-class TFontCacheRelease : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        cairo_debug_reset_static_data();
-        using TFinish = void (*)();
-        if (auto Finish = reinterpret_cast<TFinish>(dlsym(RTLD_DEFAULT, "FcFini"))) {
-            Finish();
-        }
-    }
-};
-
-const auto* const FontCacheRelease = ::testing::AddGlobalTestEnvironment(new TFontCacheRelease);
 
 } // namespace
 
