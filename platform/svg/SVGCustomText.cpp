@@ -1,5 +1,6 @@
 #include "platform/svg/SVGCustomText.h"
 
+#include "platform/svg/SVGCustomTextLayout.h"
 #include "platform/svg/SVGValueParser.h"
 
 namespace Svg {
@@ -26,6 +27,21 @@ void TSVGCustomText::SetPosition(std::optional<float> X, std::optional<float> Y)
     FX = X ? std::optional<float>(ClampCoordinate(*X)) : std::nullopt;
     FY = Y ? std::optional<float>(ClampCoordinate(*Y)) : std::nullopt;
     Changed();
+}
+
+std::optional<Gfx::TRectF> TSVGCustomText::BoundsUnder(const Gfx::TMatrix& M) const
+{
+    const TSVGCustomText* Outermost = this;
+    while (const auto* Up = dynamic_cast<const TSVGCustomText*>(Outermost->Parent()))
+        Outermost = Up;
+    const auto* Above = dynamic_cast<const TSVGGraphicElement*>(Outermost->Parent());
+    const TSVGScratchContext Scratch;
+    std::optional<Gfx::TRectF> Bounds;
+    for (const TSVGTextRun& Run :
+         LayoutText(*Outermost, Above ? Above->ComputedStyle() : TSVGStyleValues{}, Scratch.Context()))
+        if (Run.Element == this || Run.Element->HasAncestor(this))
+            Bounds = UnionBounds(Bounds, RunBounds(Run, M));
+    return Bounds;
 }
 
 bool TSVGCustomText::ReadAttribute(std::string_view Name, std::string_view Value)

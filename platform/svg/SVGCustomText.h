@@ -21,6 +21,9 @@ public:
     std::optional<float> GetY() const { return FY; }
     void SetPosition(std::optional<float> X, std::optional<float> Y);
 
+    // The boxes of this run and its spans' as laid out within the whole text, from the font's
+    // metrics; along a path, the path's box grown by the glyphs' height.
+    std::optional<Gfx::TRectF> BoundsUnder(const Gfx::TMatrix& M) const override;
     bool ReadAttribute(std::string_view Name, std::string_view Value) override;
 
 protected:

@@ -44,6 +44,8 @@ void TSVGDocument::LoadFromData(const uint8_t* Data, size_t Size)
     Changed();
 }
 
+void TSVGDocument::LoadFromStream(Rtl::TStream& Stream) { LoadFromText(Stream.ReadToEnd()); }
+
 void TSVGDocument::Clear()
 {
     Reset();

@@ -4,6 +4,7 @@
 
 #include "platform/gdiplus/ZVGPCanvas.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/rtl/Streams.h"
 #include "platform/svg/SVGContainers.h"
 #include "platform/svg/SVGCustomText.h"
 #include "platform/svg/SVGGradients.h"
@@ -20,6 +21,8 @@
 #include <unordered_set>
 
 namespace Svg {
+
+enum class TSVGDrawPart : int;
 
 // Before drawing: set Draw to false to skip it (it starts true).
 using TSVGDrawingQEvent = std::function<void(Rtl::TObject* Sender, const Gfx::TMatrix& M, Gdip::TZVGPCanvas& Canvas,
@@ -38,6 +41,8 @@ public:
     // followed; nothing outside the text is ever read.
     void LoadFromText(const std::string& Text);
     void LoadFromData(const uint8_t* Data, size_t Size);
+    // Loads the bytes from the stream's position to its end.
+    void LoadFromStream(Rtl::TStream& Stream);
     // Empties the document (elements made by callers and not yet placed stay until it is freed).
     void Clear();
 
@@ -64,6 +69,24 @@ public:
     // already places the drawing in the rectangle, so it is the fit itself.
     Gfx::TMatrix DrawMatrix(const Gfx::TMatrix& FitMatrix, const Gfx::TRectF& Rect) const;
 
+    // Drawing on Canvas with M (drawing coordinates to the canvas's), clipped to Rect (canvas
+    // coordinates). Each call raises OnDrawing first (whose Draw flag can skip it) and OnDrawn
+    // after. The whole drawing:
+    void Draw(const Gfx::TMatrix& M, Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& Rect);
+    // E and its subtree, under its ancestors' transforms, opacity and inherited styles:
+    void DrawElement(const TSVGElement* E, const Gfx::TMatrix& M, Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& Rect);
+    // Everything painted before or after E in document order, E's subtree left out (Inclusive:
+    // drawn too); the groups holding E are entered with their opacity.
+    void DrawElementsBefore(const TSVGElement* E, const Gfx::TMatrix& M, Gdip::TZVGPCanvas& Canvas,
+                            const Gfx::TRectF& Rect, bool Inclusive = false);
+    void DrawElementsAfter(const TSVGElement* E, const Gfx::TMatrix& M, Gdip::TZVGPCanvas& Canvas,
+                           const Gfx::TRectF& Rect, bool Inclusive = false);
+    // The topmost element painted at P (canvas coordinates, inside Rect) when drawn with M, or
+    // null; a use answers for its content. Hidden elements are skipped unless IncludeHidden.
+    TSVGGraphicElement* ElementAtPoint(const Gfx::TMatrix& M, Gdip::TZVGPCanvas& Canvas, const Gfx::TPointF& P,
+                                       const Gfx::TRectF& Rect, bool IncludeHidden = false);
+    TSVGGraphicElement* ElementAtPoint(float X, float Y, const Gfx::TMatrix& M, bool IncludeHidden = false);
+
     // The whole drawing's opacity, 0..1.
     float GetOpacity() const { return FOpacity; }
     void SetOpacity(float Value);
@@ -88,6 +111,8 @@ private:
     void OpenUpdate();
     void CloseUpdate();
     void Reset();
+    void Render(TSVGDrawPart Part, const TSVGElement* Target, bool Inclusive, const Gfx::TMatrix& M,
+                Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& Rect);
     // viewBox to the 0, 0, width, height viewport; identity without a viewBox.
     Gfx::TMatrix ViewBoxMatrix() const;
 

@@ -227,3 +227,13 @@ TEST(SVGDocument, ReloadReplacesTheContentAndTheIds)
     EXPECT_NE(D.IdTable().Get("b"), nullptr);
     EXPECT_EQ(D.Items().Count(), 1);
 }
+
+TEST(SVGDocument, LoadFromStreamReadsFromThePositionOn)
+{
+    Rtl::TMemoryStream Stream("junk" + SvgText(R"~(<rect id="r" width="1" height="1"/>)~"));
+    Stream.SetPosition(4);
+    TSVGDocument D;
+    D.LoadFromStream(Stream);
+    EXPECT_NE(D.IdTable().Get("r"), nullptr);
+    EXPECT_EQ(Stream.Position(), Stream.Size());
+}

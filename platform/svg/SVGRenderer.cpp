@@ -1,0 +1,315 @@
+#include "platform/svg/SVGRenderer.h"
+
+#include "platform/svg/SVGCustomTextLayout.h"
+#include "platform/svg/SVGDocument.h"
+#include "platform/svg/SVGPaint.h"
+#include "platform/svg/SVGRenderStyle.h"
+#include "platform/svg/SVGText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Svg {
+
+namespace {
+
+bool IsOutermostText(const TSVGGraphicElement& E)
+{
+    return dynamic_cast<const TSVGCustomText*>(&E) && !dynamic_cast<const TSVGCustomText*>(E.Parent());
+}
+
+// The graphic ancestors of E, outermost first.
+std::vector<const TSVGGraphicElement*> AncestorsOf(const TSVGElement& E)
+{
+    std::vector<const TSVGGraphicElement*> Chain;
+    for (const TSVGElement* P = E.Parent(); P; P = P->Parent())
+        if (const auto* G = dynamic_cast<const TSVGGraphicElement*>(P))
+            Chain.push_back(G);
+    std::reverse(Chain.begin(), Chain.end());
+    return Chain;
+}
+
+// Opens what an element puts around its content: its matrix and, below full opacity, a group.
+class TElementFrame {
+public:
+    TElementFrame(cairo_t* Cr, const TSVGGraphicElement& E, const TSVGStyleValues& Style) : FCr(Cr)
+    {
+        cairo_save(FCr);
+        FOpen = ApplyMatrix(FCr, E.Matrix());
+        FOpacity = Style.Opacity;
+        FGroup = FOpen && FOpacity < 1;
+        if (FGroup)
+            Paint::PushOpacity(FCr);
+    }
+    ~TElementFrame()
+    {
+        if (FGroup)
+            Paint::PopOpacity(FCr, FOpacity);
+        cairo_restore(FCr);
+    }
+    TElementFrame(const TElementFrame&) = delete;
+    TElementFrame& operator=(const TElementFrame&) = delete;
+    // False when the matrix collapses the content: nothing of it can show.
+    bool Open() const { return FOpen; }
+
+private:
+    cairo_t* FCr;
+    bool FOpen = false;
+    bool FGroup = false;
+    float FOpacity = 1;
+};
+
+class TPainter {
+public:
+    TPainter(const TSVGDocument& Document, cairo_t* Cr, TSVGDrawPart Part, const TSVGElement* Target, bool Inclusive)
+        : FDocument(Document), FCr(Cr), FPart(Part), FTarget(Target), FInclusive(Inclusive)
+    {
+    }
+
+    void Run()
+    {
+        if (FPart == TSVGDrawPart::Element) {
+            DrawUnderAncestors();
+            return;
+        }
+        Walk(FDocument, TSVGStyleValues{});
+    }
+
+private:
+    enum class TPhase { Before, After };
+
+    // The target alone, under the frames and styles of its ancestors.
+    void DrawUnderAncestors()
+    {
+        const auto* Target = dynamic_cast<const TSVGGraphicElement*>(FTarget);
+        if (!Target)
+            return;
+        DrawThrough(AncestorsOf(*Target), 0, TSVGStyleValues{}, *Target);
+    }
+
+    void DrawThrough(const std::vector<const TSVGGraphicElement*>& Chain, size_t Index,
+                     const TSVGStyleValues& Inherited, const TSVGGraphicElement& Target)
+    {
+        if (Index == Chain.size()) {
+            DrawSubtree(Target, Inherited);
+            return;
+        }
+        const TSVGGraphicElement& E = *Chain[Index];
+        if (!E.Visible())
+            return;
+        const TSVGStyleValues Style = E.ResolveStyle(Inherited);
+        const TElementFrame Frame(FCr, E, Style);
+        if (Frame.Open())
+            DrawThrough(Chain, Index + 1, Style, Target);
+    }
+
+    // Before and After: everything in document order, the target's ancestors entered.
+    void Walk(const TSVGGraphicElement& E, const TSVGStyleValues& Inherited)
+    {
+        if (&E == FTarget) {
+            if (FInclusive)
+                DrawSubtree(E, Inherited);
+            FPhase = TPhase::After;
+            return;
+        }
+        if (!FTarget || !FTarget->HasAncestor(&E)) {
+            const bool Wanted = FPart == TSVGDrawPart::All || (FPart == TSVGDrawPart::Before) == (FPhase == TPhase::Before);
+            if (Wanted)
+                DrawSubtree(E, Inherited);
+            return;
+        }
+        if (!E.Visible()) {
+            FPhase = TPhase::After;
+            return;
+        }
+        const TSVGStyleValues Style = E.ResolveStyle(Inherited);
+        const TElementFrame Frame(FCr, E, Style);
+        for (const TSVGElement* Child : E.Items())
+            if (const auto* G = dynamic_cast<const TSVGGraphicElement*>(Child)) {
+                if (Frame.Open())
+                    Walk(*G, Style);
+                else if (G == FTarget || FTarget->HasAncestor(G))
+                    FPhase = TPhase::After;
+            }
+    }
+
+    void DrawSubtree(const TSVGGraphicElement& E, const TSVGStyleValues& Inherited)
+    {
+        if (!E.Visible())
+            return;
+        const TSVGStyleValues Style = E.ResolveStyle(Inherited);
+        const TElementFrame Frame(FCr, E, Style);
+        if (!Frame.Open())
+            return;
+        if (IsOutermostText(E)) {
+            DrawText(static_cast<const TSVGCustomText&>(E), Inherited);
+            return;
+        }
+        DrawOwn(E, Style);
+        for (const TSVGElement* Child : E.Items())
+            if (const auto* G = dynamic_cast<const TSVGGraphicElement*>(Child))
+                DrawSubtree(*G, Style);
+    }
+
+    void DrawOwn(const TSVGGraphicElement& E, const TSVGStyleValues& Style)
+    {
+        if (const auto* Use = dynamic_cast<const TSVGUse*>(&E)) {
+            const TSVGUse::TExpansion Expansion(*Use);
+            const TSVGGraphicElement* Content = Use->Referenced();
+            if (!Expansion.Entered() || !Content)
+                return;
+            cairo_save(FCr);
+            if (ApplyMatrix(FCr, Use->InstanceMatrix()))
+                DrawSubtree(*Content, Style);
+            cairo_restore(FCr);
+            return;
+        }
+        Gfx::TZVPathData Geometry;
+        if (!Style.Visible || !E.GetGeometry(Geometry))
+            return;
+        Paint::DrawPath(FCr, Geometry, FillRuleOf(Style), FillPaint(FDocument, Style), StrokePaint(FDocument, Style),
+                        StrokeOf(Style));
+    }
+
+    void DrawText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited)
+    {
+        for (const TSVGTextRun& Run : LayoutText(Text, Inherited, FCr)) {
+            if (!Run.Style.Visible)
+                continue;
+            const Paint::TPaint Fill = FillPaint(FDocument, Run.Style);
+            const Paint::TPaint Stroke = StrokePaint(FDocument, Run.Style);
+            if (Run.OnPath && Run.Path)
+                Paint::DrawTextOnPath(FCr, Run.Element->Text(), *Run.Path, Run.StartOffset, FontOf(Run.Style),
+                                      AnchorOf(Run.Style), Fill, Stroke, StrokeOf(Run.Style));
+            else if (!Run.OnPath)
+                Paint::DrawText(FCr, Run.Element->Text(), Run.X, Run.Y, FontOf(Run.Style), Paint::TTextAnchor::Start,
+                                Fill, Stroke, StrokeOf(Run.Style));
+        }
+    }
+
+    const TSVGDocument& FDocument;
+    cairo_t* FCr;
+    TSVGDrawPart FPart;
+    const TSVGElement* FTarget;
+    bool FInclusive;
+    TPhase FPhase = TPhase::Before;
+};
+
+class THitTester {
+public:
+    THitTester(const TSVGDocument& Document, cairo_t* Cr, double X, double Y, bool IncludeHidden)
+        : FDocument(Document), FCr(Cr), FX(X), FY(Y), FIncludeHidden(IncludeHidden)
+    {
+    }
+
+    const TSVGGraphicElement* Run()
+    {
+        Visit(FDocument, TSVGStyleValues{});
+        return FHit;
+    }
+
+private:
+    void Visit(const TSVGGraphicElement& E, const TSVGStyleValues& Inherited)
+    {
+        if (!E.Visible() && !FIncludeHidden)
+            return;
+        const TSVGStyleValues Style = E.ResolveStyle(Inherited);
+        cairo_save(FCr);
+        if (ApplyMatrix(FCr, E.Matrix())) {
+            if (IsOutermostText(E))
+                TestText(static_cast<const TSVGCustomText&>(E), Inherited);
+            else
+                VisitOwnAndChildren(E, Style);
+        }
+        cairo_restore(FCr);
+    }
+
+    void VisitOwnAndChildren(const TSVGGraphicElement& E, const TSVGStyleValues& Style)
+    {
+        if (const auto* Use = dynamic_cast<const TSVGUse*>(&E)) {
+            const TSVGUse::TExpansion Expansion(*Use);
+            const TSVGGraphicElement* Content = Use->Referenced();
+            if (Expansion.Entered() && Content && ApplyMatrix(FCr, Use->InstanceMatrix())) {
+                const TSVGGraphicElement* Outer = FUse;
+                if (!FUse)
+                    FUse = Use;
+                Visit(*Content, Style);
+                FUse = Outer;
+            }
+        } else {
+            TestShape(E, Style);
+        }
+        for (const TSVGElement* Child : E.Items())
+            if (const auto* G = dynamic_cast<const TSVGGraphicElement*>(Child))
+                Visit(*G, Style);
+    }
+
+    void TestShape(const TSVGGraphicElement& E, const TSVGStyleValues& Style)
+    {
+        Gfx::TZVPathData Geometry;
+        if ((!Style.Visible && !FIncludeHidden) || !E.GetGeometry(Geometry))
+            return;
+        double X = FX, Y = FY;
+        cairo_device_to_user(FCr, &X, &Y);
+        const bool Fill = Style.Fill.Kind != TSVGPaintKind::None && Paint::HitFill(FCr, Geometry, FillRuleOf(Style), X, Y);
+        const bool Stroke = !Fill && Style.Stroke.Kind != TSVGPaintKind::None &&
+                            Paint::HitStroke(FCr, Geometry, StrokeOf(Style), X, Y);
+        if (Fill || Stroke)
+            Record(E);
+    }
+
+    void TestText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited)
+    {
+        double X = FX, Y = FY;
+        cairo_device_to_user(FCr, &X, &Y);
+        for (const TSVGTextRun& Run : LayoutText(Text, Inherited, FCr)) {
+            if (!Run.Style.Visible && !FIncludeHidden)
+                continue;
+            const auto Box = RunBounds(Run, Gfx::ZVIdentityMatrix());
+            if (Box && X >= Box->Left && X <= Box->Right && Y >= Box->Top && Y <= Box->Bottom)
+                Record(*Run.Element);
+        }
+    }
+
+    void Record(const TSVGGraphicElement& E) { FHit = FUse ? FUse : &E; }
+
+    const TSVGDocument& FDocument;
+    cairo_t* FCr;
+    double FX, FY;
+    bool FIncludeHidden;
+    const TSVGGraphicElement* FUse = nullptr;
+    const TSVGGraphicElement* FHit = nullptr;
+};
+
+} // namespace
+
+bool ApplyMatrix(cairo_t* Cr, const Gfx::TMatrix& M)
+{
+    if (Gfx::IsIdentityMatrix(M))
+        return true;
+    cairo_matrix_t CM = Paint::ToCairoMatrix(M);
+    cairo_matrix_t Inverse = CM;
+    const double Values[] = {CM.xx, CM.yx, CM.xy, CM.yy, CM.x0, CM.y0};
+    for (double V : Values)
+        if (!std::isfinite(V))
+            return false;
+    if (cairo_matrix_invert(&Inverse) != CAIRO_STATUS_SUCCESS)
+        return false;
+    cairo_transform(Cr, &CM);
+    return true;
+}
+
+void RenderDocument(const TSVGDocument& Document, cairo_t* Cr, TSVGDrawPart Part, const TSVGElement* Target,
+                    bool Inclusive)
+{
+    TPainter(Document, Cr, Part, Target, Inclusive).Run();
+}
+
+const TSVGGraphicElement* HitTestDocument(const TSVGDocument& Document, cairo_t* Cr, double X, double Y,
+                                          bool IncludeHidden)
+{
+    return THitTester(Document, Cr, X, Y, IncludeHidden).Run();
+}
+
+} // namespace Svg
