@@ -1,0 +1,30 @@
+#pragma once
+// The drawing surface of a control: a cairo context whose origin is the control's top-left
+// corner.
+
+#include "platform/rtl/System.h"
+
+typedef struct _cairo cairo_t;
+
+namespace Vcl {
+
+class TCanvas : public Rtl::TObject {
+public:
+    TCanvas() = default;
+    ~TCanvas() override;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // While a paint runs, the painting context, clipped to the control. Otherwise a context
+    // with the same coordinates over a scratch surface, for measuring and hit tests: what is
+    // drawn on it is seen nowhere.
+    cairo_t* Handle();
+    // Borrows Context for drawing; nullptr returns to the scratch context.
+    void SetHandle(cairo_t* Context) { FHandle = Context; }
+
+private:
+    cairo_t* FHandle = nullptr;
+    cairo_t* FScratch = nullptr;
+};
+
+} // namespace Vcl

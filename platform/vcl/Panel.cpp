@@ -1,0 +1,27 @@
+#include "platform/vcl/Panel.h"
+
+#include "platform/vcl/ControlProperties.h"
+
+namespace Vcl {
+
+namespace {
+
+const bool Registered = (Rtl::RegisterClass<TPanel>("TPanel"), true);
+
+} // namespace
+
+const Rtl::TPropertyTable* TPanel::PublishedProperties() const
+{
+    static const Rtl::TPropertyTable Table{
+        PositionProperties(),
+        WidthProperty(),
+        HeightProperty(),
+        ColorCaptionProperties(),
+        PlacementProperties(),
+        HintProperties(),
+        VisibleProperty(),
+    };
+    return &Table;
+}
+
+} // namespace Vcl
