@@ -1,5 +1,6 @@
 #include "framework/ZV.Dravik.Instruments.h"
 #include "platform/graphics/ZVPathData.h"
+#include "platform/svg/SVGPaint.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -51,28 +52,8 @@ public:
         : FSurface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy),
           FContext(cairo_create(FSurface.get()), cairo_destroy)
     {
-        cairo_t* Cr = FContext.get();
-        cairo_set_fill_rule(Cr, CAIRO_FILL_RULE_WINDING);
-        const std::vector<Gfx::TPathPoint>& Points = Path.Points();
-        for (size_t I = 0; I < Points.size(); ++I) {
-            const Gfx::TPointF& P = Points[I].Point;
-            switch (Points[I].Kind) {
-            case Gfx::TPathPointKind::MoveTo:
-                cairo_move_to(Cr, P.X, P.Y);
-                break;
-            case Gfx::TPathPointKind::LineTo:
-                cairo_line_to(Cr, P.X, P.Y);
-                break;
-            case Gfx::TPathPointKind::CurveTo:
-                cairo_curve_to(Cr, P.X, P.Y, Points[I + 1].Point.X, Points[I + 1].Point.Y,
-                               Points[I + 2].Point.X, Points[I + 2].Point.Y);
-                I += 2;
-                break;
-            case Gfx::TPathPointKind::Close:
-                cairo_close_path(Cr);
-                break;
-            }
-        }
+        cairo_set_fill_rule(FContext.get(), CAIRO_FILL_RULE_WINDING);
+        Svg::Paint::AppendPath(FContext.get(), Path);
     }
 
     bool Filled(double X, double Y) const { return cairo_in_fill(FContext.get(), X, Y) != 0; }
