@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace Svg {
+class TSVGPath;
+}
+
 namespace ZV::Dravik {
 
 class TSVGGraphicsFactory {
@@ -18,6 +22,13 @@ public:
                           int32_t Num);
     // Appends Num copies of Path's figures, copy k shifted k times by (DeltaX, DeltaY).
     static void Duplicate(Gfx::TZVPathData& Path, float DeltaX, float DeltaY, int32_t Num);
+
+    // Adds Num clones of Path to its document, each cloned from the one before and turned once
+    // more, so clone k lies k steps from Path; the document decides where each clone goes.
+    // Raises Rtl::EInvalidCast when a clone comes out as something other than a path.
+    static void Duplicate(Svg::TSVGPath& Path, const Gfx::TPointF& CenterPoint, float Angle, int32_t Num);
+    // Adds Num clones of Path, clone k shifted k times by (DeltaX, DeltaY).
+    static void Duplicate(Svg::TSVGPath& Path, float DeltaX, float DeltaY, int32_t Num);
 };
 
 } // namespace ZV::Dravik
