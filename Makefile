@@ -28,8 +28,9 @@ test-sanitize: deps
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
-demo: build
-	@echo "The gallery comes with the first instruments; nothing to show yet."
+demo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gallery
+	@cd $(BUILD) && ./examples/gallery/gallery
 
 bench: build
 	@echo "The benchmarks come with the first instruments."
