@@ -1,0 +1,66 @@
+#include "framework/ZV.Dravik.Instruments.h"
+
+namespace ZV::Dravik {
+
+Svg::TSVGPath* TZVSVGCustomInstrument::DecorationElement() const
+{
+    Svg::TSVGPath* Element = nullptr;
+    FSVG->IdTable().TryGetValue(FDecorationID, Element);
+    return Element;
+}
+
+void TZVSVGCustomInstrument::UpdateDecoration()
+{
+    if (Svg::TSVGPath* Element = DecorationElement()) {
+        // A custom path is the user's: every later initialisation would otherwise lose it.
+        if (FDecoration == TDecoration::dcNone)
+            Element->Data().Clear();
+        else if (const char* Shape = DecorationShape(FDecoration))
+            Element->Data().SetPathString(Shape);
+    }
+    MarkStaleAndRepaint();
+}
+
+bool TZVSVGCustomInstrument::UpdateDialDecoration()
+{
+    const char* Shape = DialDecorationShape(FDecoration);
+    if (!Shape)
+        return false;
+    if (Svg::TSVGPath* Element = DecorationElement())
+        Element->Data().SetPathString(Shape);
+    MarkStaleAndRepaint();
+    return true;
+}
+
+void TZVSVGCustomInstrument::SetDecoration(TDecoration Value)
+{
+    if (Value == FDecoration)
+        return;
+    FDecoration = Value;
+    // Choosing a custom decoration starts from an empty path; DecorationPath fills it.
+    if (Value == TDecoration::dcCustom)
+        if (Svg::TSVGPath* Element = DecorationElement())
+            Element->Data().Clear();
+    UpdateDecoration();
+}
+
+Gfx::TZVPathData* TZVSVGCustomInstrument::GetDecorationPath() const
+{
+    Svg::TSVGPath* Element = DecorationElement();
+    return Element ? &Element->Data() : nullptr;
+}
+
+void TZVSVGCustomInstrument::SetDecorationPath(const Gfx::TZVPathData& Value)
+{
+    Svg::TSVGPath* Element = DecorationElement();
+    if (!Element)
+        return;
+    Element->SetData(Value);
+    // The field, not the setter: UpdateDecoration must not run over the path just set.
+    FDecoration = TDecoration::dcCustom;
+    MarkStaleAndRepaint();
+}
+
+bool TZVSVGCustomInstrument::IsDecorationPathStored() const { return FDecoration == TDecoration::dcCustom; }
+
+} // namespace ZV::Dravik

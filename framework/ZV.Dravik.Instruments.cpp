@@ -1,0 +1,259 @@
+#include "framework/ZV.Dravik.Instruments.h"
+
+#include "platform/graphics/USFormatSettings.h"
+#include "platform/rtl/FormatFloat.h"
+
+namespace ZV::Dravik {
+
+namespace {
+
+const std::string DefaultFormatStr = "0.#";
+constexpr TZVGPColor DefaultLightColor = 0xFFFFFFFF;
+constexpr int32_t DefaultSide = 200;
+constexpr double FormatTrialSample = 123.45;
+
+// The entries of the element's own style that outrank its fill and its stroke.
+constexpr int FillStyleEntry = 14;
+constexpr int StrokeStyleEntry = 40;
+
+constexpr int32_t PaintNone = 0;
+constexpr int32_t PaintSolid = 1;
+constexpr int32_t PaintByReference = 2;
+
+// Gives the element Color as its own fill or stroke, whatever its style attribute said.
+template <class TPaint>
+void ApplyDecorationPaint(Svg::TSVGGraphicElement& Element, TPaint& Paint, int StyleEntry, TZVGPColor Color)
+{
+    Element.StyleProperties().SetSet(StyleEntry, false);
+    // Only exactly 0 means none: a transparent colour with other bits set still paints.
+    Paint.SetKind(Color == 0 ? PaintNone : PaintSolid);
+    Paint.SetColor(Color);
+    Element.Changed();
+}
+
+template <class TPaint>
+void ApplyGradientSwitch(TPaint& Paint, const std::string& GradientURI, bool Enable, TZVGPColor Color)
+{
+    if (Enable) {
+        Paint.SetURI(GradientURI);
+        Paint.SetKind(PaintByReference);
+    } else {
+        Paint.SetURI("");
+        Paint.SetKind(PaintSolid);
+        Paint.SetColor(Color);
+    }
+}
+
+} // namespace
+
+const std::vector<std::string>& SVGDesignIdentifiers()
+{
+    static const std::vector<std::string> Identifiers{"sdDetailed", "sdSimple"};
+    return Identifiers;
+}
+
+void TZVSVGCustomInstrument::Create(Rtl::TComponent* AOwner)
+{
+    TZVSVGControl::Create(AOwner);
+    LoadSVGResource(GetSVGResourceName());
+    LoadSVGProperties();
+    // The fields directly: nothing may reach the drawing before the first initialisation.
+    FFormatStr = DefaultFormatStr;
+    FDesign = TSVGDesign::sdDetailed;
+    FLightColor = DefaultLightColor;
+    FEnableGradients = true;
+    SetHeight(DefaultSide);
+    SetWidth(DefaultSide);
+}
+
+void TZVSVGCustomInstrument::AfterConstruction()
+{
+    TZVSVGControl::AfterConstruction();
+    InitializeGauge();
+}
+
+void TZVSVGCustomInstrument::BeginUpdate() { ++FUpdateCount; }
+
+void TZVSVGCustomInstrument::EndUpdate()
+{
+    // A close without an open bracket would leave the count negative and block every later
+    // initialisation.
+    if (FUpdateCount == 0)
+        return;
+    if (--FUpdateCount == 0)
+        InitializeGauge();
+}
+
+bool TZVSVGCustomInstrument::IsUpdating() const { return FUpdateCount > 0; }
+
+template <class F>
+void TZVSVGCustomInstrument::InDocumentBracket(F&& Work)
+{
+    FSVG->BeginUpdate();
+    try {
+        Work();
+    } catch (...) {
+        FSVG->EndUpdate();
+        throw;
+    }
+    FSVG->EndUpdate();
+}
+
+void TZVSVGCustomInstrument::MarkStaleAndRepaint()
+{
+    FNeedBuffers = true;
+    Invalidate();
+}
+
+void TZVSVGCustomInstrument::InitializeGauge()
+{
+    if (IsUpdating())
+        return;
+    InDocumentBracket([this] { DoInitializeGauge(); });
+}
+
+void TZVSVGCustomInstrument::DoInitializeGauge()
+{
+    UpdateDecoration();
+    DoUpdateParts();
+    DoUpdateDesign();
+}
+
+void TZVSVGCustomInstrument::DoEnableGradients(bool) {}
+void TZVSVGCustomInstrument::DoUpdateDesign() {}
+void TZVSVGCustomInstrument::DoUpdateLight() {}
+void TZVSVGCustomInstrument::DoUpdateParts() {}
+void TZVSVGCustomInstrument::UpdateNumbers() {}
+
+void TZVSVGCustomInstrument::UpdateDesign()
+{
+    InDocumentBracket([this] { DoUpdateDesign(); });
+    MarkStaleAndRepaint();
+}
+
+void TZVSVGCustomInstrument::UpdateGradients()
+{
+    InDocumentBracket([this] { DoEnableGradients(FEnableGradients); });
+    MarkStaleAndRepaint();
+}
+
+void TZVSVGCustomInstrument::UpdateLight()
+{
+    InDocumentBracket([this] {
+        DoUpdateLight();
+        FSVG->Changed();
+    });
+    MarkStaleAndRepaint();
+}
+
+void TZVSVGCustomInstrument::UpdateParts()
+{
+    if (FSVG->Items().Count() == 0)
+        return;
+    InDocumentBracket([this] { DoUpdateParts(); });
+    MarkStaleAndRepaint();
+}
+
+void TZVSVGCustomInstrument::LoadSVGProperties()
+{
+    Svg::TSVGGraphicElement* Element = nullptr;
+    if (!FSVG->IdTable().TryGetValue(FDecorationID, Element))
+        return;
+    FDecorationFillColor = Element->Fill().Color();
+    FDecorationStrokeColor = Element->Stroke().Color();
+}
+
+void TZVSVGCustomInstrument::UpdateDecorationFill()
+{
+    Svg::TSVGGraphicElement* Element = nullptr;
+    if (!FSVG->IdTable().TryGetValue(FDecorationID, Element))
+        return;
+    ApplyDecorationPaint(*Element, Element->Fill(), FillStyleEntry, FDecorationFillColor);
+    MarkStaleAndRepaint();
+}
+
+void TZVSVGCustomInstrument::UpdateDecorationStroke()
+{
+    Svg::TSVGGraphicElement* Element = nullptr;
+    if (!FSVG->IdTable().TryGetValue(FDecorationID, Element))
+        return;
+    ApplyDecorationPaint(*Element, Element->Stroke(), StrokeStyleEntry, FDecorationStrokeColor);
+    MarkStaleAndRepaint();
+}
+
+void TZVSVGCustomInstrument::DoEnableGradient(const std::string& ElementId, const std::string& GradientURI,
+                                              bool Enable, TZVGPColor Color, bool IsFill)
+{
+    Svg::TSVGGraphicElement* Element = nullptr;
+    if (!FSVG->IdTable().TryGetValue(ElementId, Element))
+        return;
+    if (IsFill)
+        ApplyGradientSwitch(Element->Fill(), GradientURI, Enable, Color);
+    else
+        ApplyGradientSwitch(Element->Stroke(), GradientURI, Enable, Color);
+    Element->Changed();
+}
+
+void TZVSVGCustomInstrument::DoOnChange()
+{
+    if (FOnChange)
+        FOnChange(this);
+}
+
+std::string TZVSVGCustomInstrument::GetSVGResourceName() { return {}; }
+
+TZVGPColor TZVSVGCustomInstrument::GetShadowColor() const { return ColorMath::ShadowColorOf(FLightColor); }
+
+void TZVSVGCustomInstrument::SetDesign(TSVGDesign Value)
+{
+    if (Value == FDesign)
+        return;
+    FDesign = Value;
+    UpdateDesign();
+}
+
+void TZVSVGCustomInstrument::SetEnableGradients(bool Value)
+{
+    if (Value == FEnableGradients)
+        return;
+    FEnableGradients = Value;
+    UpdateGradients();
+}
+
+void TZVSVGCustomInstrument::SetLightColor(TZVGPColor Value)
+{
+    if (Value == FLightColor)
+        return;
+    FLightColor = Value;
+    UpdateLight();
+}
+
+void TZVSVGCustomInstrument::SetDecorationFillColor(TZVGPColor Value)
+{
+    if (Value == FDecorationFillColor)
+        return;
+    FDecorationFillColor = Value;
+    UpdateDecorationFill();
+}
+
+void TZVSVGCustomInstrument::SetDecorationStrokeColor(TZVGPColor Value)
+{
+    if (Value == FDecorationStrokeColor)
+        return;
+    FDecorationStrokeColor = Value;
+    UpdateDecorationStroke();
+}
+
+void TZVSVGCustomInstrument::SetFormatStr(const std::string& Value)
+{
+    if (Value == FFormatStr)
+        return;
+    // Only proves the format usable; a rejection reaches the caller before anything changed.
+    Rtl::FormatFloat(Value, FormatTrialSample, Gfx::USFormatSettings());
+    FFormatStr = Value;
+    UpdateNumbers();
+}
+
+bool TZVSVGCustomInstrument::IsFormatStrStored() const { return FFormatStr != DefaultFormatStr; }
+
+} // namespace ZV::Dravik

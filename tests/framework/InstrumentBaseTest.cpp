@@ -1,0 +1,366 @@
+#include "InstrumentOnForm.h"
+#include "TestInstrument.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "tests/gdiplus/PixelChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ZV::Dravik;
+using namespace ZV::Dravik::Testing;
+using PixelChecks::ColorNear;
+using Strings = std::vector<std::string>;
+
+using InstrumentBase = InstrumentOnForm<>;
+
+TEST(InstrumentConstruction, LoadsTheDrawingReadsItsColoursThenTakesDefaultsAndInitialisesOnce)
+{
+    std::unique_ptr<TTestInstrument> I(Rtl::New<TTestInstrument>(nullptr));
+    EXPECT_EQ(I->Calls, (Strings{
+                            // the host's own size
+                            "Resize 0x50",
+                            "Resize 50x50",
+                            "GetSVGResourceName",
+                            "LoadSVGResource TestInstrumentSVG",
+                            // before the defaults: still the host's size, no format yet
+                            "LoadSVGProperties 50x50 ''",
+                            "Resize 50x200",
+                            "Resize 200x200",
+                            "Created 200x200",
+                            "AfterConstruction",
+                            "DoInitializeGauge",
+                            "UpdateDecoration",
+                            "DoUpdateParts",
+                            "DoUpdateDesign",
+                        }));
+    EXPECT_EQ(I->DecorationFillColor(), FixtureDecorationFill);
+    EXPECT_EQ(I->DecorationStrokeColor(), FixtureDecorationStroke);
+    EXPECT_EQ(I->Design(), TSVGDesign::sdDetailed);
+    EXPECT_TRUE(I->EnableGradients());
+    EXPECT_EQ(I->LightColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(I->GetShadowColor(), 0xFF000000u);
+    EXPECT_EQ(I->FormatStr(), "0.#");
+    EXPECT_EQ(I->Decoration(), TDecoration::dcNone);
+    EXPECT_EQ(I->Width(), 200);
+    EXPECT_EQ(I->Height(), 200);
+    EXPECT_FALSE(I->IsUpdating());
+    EXPECT_FALSE(I->OnChange());
+}
+
+TEST(InstrumentConstruction, TheBaseNamesNoDrawingAndLeavesNothingBehind)
+{
+    std::unique_ptr<Vcl::TForm> Owner(Rtl::New<Vcl::TForm>(nullptr));
+    EXPECT_THROW(Rtl::New<TZVSVGCustomInstrument>(Owner.get()), Rtl::EResNotFound);
+    EXPECT_EQ(Owner->ComponentCount(), 0);
+    EXPECT_THROW(Rtl::New<TZVSVGCustomInstrument>(nullptr), Rtl::EResNotFound);
+}
+
+TEST(InstrumentConstruction, ADrawingWithoutTheDecorationIdReadsNoColours)
+{
+    std::unique_ptr<TUndecoratedInstrument> I(Rtl::New<TUndecoratedInstrument>(nullptr));
+    EXPECT_EQ(I->DecorationFillColor(), 0u);
+    EXPECT_EQ(I->DecorationStrokeColor(), 0u);
+    EXPECT_EQ(I->GetDecorationPath(), nullptr);
+}
+
+TEST_F(InstrumentBase, NestedBracketsInitialiseOnceWhenTheOutermostCloses)
+{
+    Instrument->Calls.clear();
+    Instrument->BeginUpdate();
+    Instrument->BeginUpdate();
+    Instrument->EndUpdate();
+    EXPECT_TRUE(Instrument->IsUpdating());
+    EXPECT_EQ(Instrument->CountOf("DoInitializeGauge"), 0);
+    Instrument->EndUpdate();
+    EXPECT_FALSE(Instrument->IsUpdating());
+    EXPECT_EQ(Instrument->CountOf("DoInitializeGauge"), 1);
+}
+
+TEST_F(InstrumentBase, AnUnpairedEndUpdateIsIgnored)
+{
+    Instrument->Calls.clear();
+    Instrument->EndUpdate();
+    EXPECT_FALSE(Instrument->IsUpdating());
+    EXPECT_TRUE(Instrument->Calls.empty());
+    // Had the count gone negative, this bracket would never initialise.
+    Instrument->BeginUpdate();
+    EXPECT_TRUE(Instrument->IsUpdating());
+    Instrument->EndUpdate();
+    EXPECT_EQ(Instrument->CountOf("DoInitializeGauge"), 1);
+}
+
+TEST_F(InstrumentBase, InitialisationWhileUpdatingDoesNothing)
+{
+    Instrument->BeginUpdate();
+    ClearStale();
+    const int32_t Repaints = Instrument->InvalidateCount();
+    Instrument->InitializeGauge();
+    EXPECT_TRUE(Instrument->Calls.empty());
+    EXPECT_EQ(Instrument->InvalidateCount(), Repaints);
+    EXPECT_FALSE(Instrument->NeedBuffers());
+}
+
+TEST_F(InstrumentBase, InitialisationClosesTheDocumentBracketWhenItsWorkerFails)
+{
+    int Notices = 0;
+    Instrument->SVG().OnChange = [&](Rtl::TObject*) { ++Notices; };
+    Instrument->InitializationFails = true;
+    EXPECT_THROW(Instrument->InitializeGauge(), std::runtime_error);
+    // An open bracket would hold this notice back.
+    Instrument->SVG().Changed();
+    EXPECT_EQ(Notices, 1);
+}
+
+struct TWrapperCase {
+    const char* Name;
+    std::function<void(TTestInstrument&)> Run;
+    const char* Worker;
+};
+
+const TWrapperCase WrapperCases[] = {
+    {"UpdateDesign", [](TTestInstrument& I) { I.UpdateDesign(); }, "DoUpdateDesign"},
+    {"UpdateGradients", [](TTestInstrument& I) { I.UpdateGradients(); }, "DoEnableGradients on"},
+    {"UpdateLight", [](TTestInstrument& I) { I.UpdateLight(); }, "DoUpdateLight"},
+    {"UpdateParts", [](TTestInstrument& I) { I.UpdateParts(); }, "DoUpdateParts"},
+};
+
+TEST_F(InstrumentBase, WrappersRunTheirWorkerInsideTheDocumentBracketThenMarkStaleAndRepaint)
+{
+    for (const TWrapperCase& Case : WrapperCases) {
+        SCOPED_TRACE(Case.Name);
+        ClearStale();
+        int Notices = 0;
+        Instrument->SVG().OnChange = [&](Rtl::TObject*) { ++Notices; };
+        const int32_t Repaints = Instrument->InvalidateCount();
+        Case.Run(*Instrument);
+        EXPECT_EQ(Instrument->Calls, Strings{Case.Worker});
+        EXPECT_TRUE(Instrument->NeedBuffers());
+        EXPECT_EQ(Instrument->InvalidateCount(), Repaints + 1);
+        // Only the light announces itself to the document even when the worker changed nothing.
+        EXPECT_EQ(Notices, std::string(Case.Name) == "UpdateLight" ? 1 : 0);
+    }
+}
+
+TEST_F(InstrumentBase, AFailingWorkerSkipsTheRepaintAndLeavesTheDocumentBracketClosed)
+{
+    ClearStale();
+    int Notices = 0;
+    Instrument->SVG().OnChange = [&](Rtl::TObject*) { ++Notices; };
+    Instrument->DesignFails = true;
+    const int32_t Repaints = Instrument->InvalidateCount();
+    EXPECT_THROW(Instrument->UpdateDesign(), std::runtime_error);
+    EXPECT_FALSE(Instrument->NeedBuffers());
+    EXPECT_EQ(Instrument->InvalidateCount(), Repaints);
+    Instrument->SVG().Changed();
+    EXPECT_EQ(Notices, 1);
+}
+
+TEST_F(InstrumentBase, OnAnEmptyDocumentOnlyUpdatePartsDoesNothing)
+{
+    Instrument->ForgetDrawing();
+    for (const TWrapperCase& Case : WrapperCases) {
+        SCOPED_TRACE(Case.Name);
+        ClearStale();
+        const int32_t Repaints = Instrument->InvalidateCount();
+        Case.Run(*Instrument);
+        const bool IsParts = std::string(Case.Name) == "UpdateParts";
+        EXPECT_EQ(Instrument->Calls.empty(), IsParts);
+        EXPECT_EQ(Instrument->NeedBuffers(), !IsParts);
+        EXPECT_EQ(Instrument->InvalidateCount(), Repaints + (IsParts ? 0 : 1));
+    }
+}
+
+struct TSetterCase {
+    const char* Name;
+    std::function<void(TTestInstrument&)> Unchanged;
+    std::function<void(TTestInstrument&)> Changed;
+    // What the change runs; empty for the edits the base makes itself.
+    Strings Calls;
+};
+
+const TSetterCase SetterCases[] = {
+    {"Design", [](TTestInstrument& I) { I.SetDesign(TSVGDesign::sdDetailed); },
+     [](TTestInstrument& I) { I.SetDesign(TSVGDesign::sdSimple); }, {"DoUpdateDesign"}},
+    {"EnableGradients", [](TTestInstrument& I) { I.SetEnableGradients(true); },
+     [](TTestInstrument& I) { I.SetEnableGradients(false); }, {"DoEnableGradients off"}},
+    {"LightColor", [](TTestInstrument& I) { I.SetLightColor(0xFFFFFFFF); },
+     [](TTestInstrument& I) { I.SetLightColor(0xFFFFE0C0); }, {"DoUpdateLight"}},
+    {"DecorationFillColor", [](TTestInstrument& I) { I.SetDecorationFillColor(FixtureDecorationFill); },
+     [](TTestInstrument& I) { I.SetDecorationFillColor(0xFF87CEEB); }, {}},
+    {"DecorationStrokeColor", [](TTestInstrument& I) { I.SetDecorationStrokeColor(FixtureDecorationStroke); },
+     [](TTestInstrument& I) { I.SetDecorationStrokeColor(0xFF87CEEB); }, {}},
+    {"Decoration", [](TTestInstrument& I) { I.SetDecoration(TDecoration::dcNone); },
+     [](TTestInstrument& I) { I.SetDecoration(TDecoration::dcBolt); }, {"UpdateDecoration"}},
+};
+
+TEST_F(InstrumentBase, SettersDoNothingAtAllForTheCurrentValue)
+{
+    for (const TSetterCase& Case : SetterCases) {
+        SCOPED_TRACE(Case.Name);
+        ClearStale();
+        const int32_t Repaints = Instrument->InvalidateCount();
+        Case.Unchanged(*Instrument);
+        EXPECT_TRUE(Instrument->Calls.empty());
+        EXPECT_FALSE(Instrument->NeedBuffers());
+        EXPECT_EQ(Instrument->InvalidateCount(), Repaints);
+    }
+    Instrument->SetFormatStr("0.#");
+    EXPECT_TRUE(Instrument->Calls.empty());
+}
+
+TEST_F(InstrumentBase, SettersOfANewValueEditMarkStaleAndRepaintOnce)
+{
+    for (const TSetterCase& Case : SetterCases) {
+        SCOPED_TRACE(Case.Name);
+        ClearStale();
+        const int32_t Repaints = Instrument->InvalidateCount();
+        Case.Changed(*Instrument);
+        EXPECT_EQ(Instrument->Calls, Case.Calls);
+        EXPECT_TRUE(Instrument->NeedBuffers());
+        EXPECT_EQ(Instrument->InvalidateCount(), Repaints + 1);
+    }
+    EXPECT_EQ(Instrument->GetShadowColor(), 0xFF3F2000u);
+}
+
+TEST(InstrumentDecorationColours, WithoutTheElementTheyAreStoredWithoutARepaint)
+{
+    std::unique_ptr<TUndecoratedInstrument> I(Rtl::New<TUndecoratedInstrument>(nullptr));
+    I->SetBuffered(false);
+    const int32_t Repaints = I->InvalidateCount();
+    I->SetDecorationFillColor(0xFF87CEEB);
+    I->SetDecorationStrokeColor(0xFF123456);
+    EXPECT_EQ(I->DecorationFillColor(), 0xFF87CEEBu);
+    EXPECT_EQ(I->DecorationStrokeColor(), 0xFF123456u);
+    EXPECT_EQ(I->InvalidateCount(), Repaints);
+    EXPECT_FALSE(I->NeedBuffers());
+}
+
+struct TPaintCase {
+    TZVGPColor Color;
+    int32_t Kind;
+    // What shows at the decoration's centre.
+    TZVGPColor Painted;
+};
+
+TEST_F(InstrumentBase, DecorationFillColourZeroMeansNoneAnythingElseSolidOverTheStyleAttribute)
+{
+    ShowSquareDecoration();
+    auto& Decoration = Instrument->Element<Svg::TSVGPath>("Decoration");
+    ASSERT_TRUE(Decoration.StyleProperties().Contains(Svg::TSVGStyleProperty::Fill));
+    EXPECT_TRUE(ColorNear(PixelAt(50, 50), FixtureDecorationFill, 2));
+    const TPaintCase Cases[] = {
+        {0xFF87CEEB, 1, 0xFF87CEEB},
+        {0x00FF0000, 1, FormColor},
+        {0x00000000, 0, FormColor},
+        {0xFF804020, 1, 0xFF804020},
+    };
+    for (const TPaintCase& Case : Cases) {
+        SCOPED_TRACE(PixelChecks::Hex(Case.Color));
+        Instrument->SetDecorationFillColor(Case.Color);
+        EXPECT_FALSE(Decoration.StyleProperties().Contains(Svg::TSVGStyleProperty::Fill));
+        EXPECT_EQ(Decoration.Fill().Kind(), Case.Kind);
+        if (Case.Kind != 0) {
+            EXPECT_EQ(Decoration.Fill().Color(), Case.Color);
+        }
+        EXPECT_TRUE(ColorNear(PixelAt(50, 50), Case.Painted, 2));
+    }
+}
+
+TEST_F(InstrumentBase, DecorationStrokeColourZeroMeansNoneAnythingElseSolid)
+{
+    ShowSquareDecoration();
+    auto& Decoration = Instrument->Element<Svg::TSVGPath>("Decoration");
+    // On the outline, and well inside the fill.
+    EXPECT_TRUE(ColorNear(PixelAt(50, 10), FixtureDecorationStroke, 40));
+    Instrument->SetDecorationStrokeColor(0xFFFF0000);
+    EXPECT_FALSE(Decoration.StyleProperties().Contains(Svg::TSVGStyleProperty::Stroke));
+    EXPECT_EQ(Decoration.Stroke().Kind(), 1);
+    EXPECT_EQ(Decoration.Stroke().Color(), 0xFFFF0000u);
+    EXPECT_TRUE(ColorNear(PixelAt(50, 10), 0xFFFF0000, 40));
+    Instrument->SetDecorationStrokeColor(0);
+    EXPECT_EQ(Decoration.Stroke().Kind(), 0);
+    // Without a stroke the edge shows the fill.
+    EXPECT_TRUE(ColorNear(PixelAt(50, 10.5), FixtureDecorationFill, 40));
+}
+
+TEST_F(InstrumentBase, FormatStrIsTriedFirstAndStoredOnlyWhenNotTheDefault)
+{
+    EXPECT_FALSE(Instrument->IsFormatStrStored());
+    Instrument->Calls.clear();
+    Instrument->SetFormatStr("0.00");
+    EXPECT_EQ(Instrument->FormatStr(), "0.00");
+    EXPECT_EQ(Instrument->Calls, Strings{"UpdateNumbers"});
+    EXPECT_TRUE(Instrument->IsFormatStrStored());
+
+    Instrument->Calls.clear();
+    for (const char* Rejected : {"0.0'unclosed", "0E+00E+0", "0;0;0;0"}) {
+        SCOPED_TRACE(Rejected);
+        EXPECT_THROW(Instrument->SetFormatStr(Rejected), Rtl::EConvertError);
+        EXPECT_EQ(Instrument->FormatStr(), "0.00");
+    }
+    EXPECT_TRUE(Instrument->Calls.empty());
+
+    Instrument->SetFormatStr("0.#");
+    EXPECT_FALSE(Instrument->IsFormatStrStored());
+    // Exact comparison: another spelling of the same format is stored.
+    Instrument->SetFormatStr("0.#;");
+    EXPECT_TRUE(Instrument->IsFormatStrStored());
+}
+
+TEST_F(InstrumentBase, DoEnableGradientSwitchesBetweenTheGradientAndAFlatColour)
+{
+    auto& Level = Instrument->Element<Svg::TSVGGraphicElement>("Level");
+    ClearStale();
+    const int32_t Repaints = Instrument->InvalidateCount();
+    // The bar runs from red at its left end to blue at its right.
+    EXPECT_TRUE(ColorNear(PixelAt(-3, 100), 0xFFFF0000, 30));
+
+    Instrument->DoEnableGradient("Level", "LevelGradient", false, 0xFF00FF00, true);
+    EXPECT_EQ(Level.Fill().Kind(), 1);
+    EXPECT_EQ(Level.Fill().URI(), "");
+    EXPECT_EQ(Level.Fill().Color(), 0xFF00FF00u);
+    EXPECT_TRUE(ColorNear(PixelAt(-3, 100), 0xFF00FF00, 2));
+    EXPECT_TRUE(ColorNear(PixelAt(43, 100), 0xFF00FF00, 2));
+
+    Instrument->DoEnableGradient("Level", "LevelGradient", true, 0xFF123456, true);
+    EXPECT_EQ(Level.Fill().Kind(), 2);
+    EXPECT_EQ(Level.Fill().URI(), "LevelGradient");
+    EXPECT_EQ(Level.Fill().Color(), 0xFF00FF00u);
+    EXPECT_TRUE(ColorNear(PixelAt(-3, 100), 0xFFFF0000, 30));
+    EXPECT_TRUE(ColorNear(PixelAt(43, 100), 0xFF0000FF, 30));
+
+    Instrument->DoEnableGradient("Level", "LevelGradient", true, 0, false);
+    EXPECT_EQ(Level.Stroke().Kind(), 2);
+    EXPECT_EQ(Level.Stroke().URI(), "LevelGradient");
+    Instrument->DoEnableGradient("Level", "LevelGradient", false, 0xFF0000FF, false);
+    EXPECT_EQ(Level.Stroke().Kind(), 1);
+    EXPECT_EQ(Level.Stroke().Color(), 0xFF0000FFu);
+
+    EXPECT_NO_THROW(Instrument->DoEnableGradient("NoSuchElement", "LevelGradient", false, 0, true));
+    EXPECT_FALSE(Instrument->NeedBuffers());
+    EXPECT_EQ(Instrument->InvalidateCount(), Repaints);
+}
+
+TEST_F(InstrumentBase, DoOnChangeRaisesOnChangeWithTheInstrumentAsSender)
+{
+    EXPECT_NO_THROW(Instrument->DoOnChange());
+    std::vector<Rtl::TObject*> Senders;
+    Instrument->SetOnChange([&](Rtl::TObject* Sender) { Senders.push_back(Sender); });
+    Instrument->DoOnChange();
+    EXPECT_EQ(Senders, std::vector<Rtl::TObject*>{Instrument});
+}
+
+TEST_F(InstrumentBase, ALookupOfAnotherKindRaisesInvalidCast)
+{
+    EXPECT_THROW(Instrument->DoEnableGradient("GreyWalk", "LevelGradient", true, 0, true), Rtl::EInvalidCast);
+}
+
+} // namespace
