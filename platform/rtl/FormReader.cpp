@@ -8,6 +8,7 @@
 #include "platform/rtl/TypInfo.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace Rtl {
@@ -166,6 +167,8 @@ private:
     void ReadChild(TComponent& Parent)
     {
         const THeader Header = ReadHeader();
+        if (FNesting == MaxNesting)
+            ThrowReadError(Header.Line, "components nested more than " + std::to_string(MaxNesting) + " deep");
         TComponent* Child = FRoot->FindComponent(Header.Name);
         if (std::find(FRead.begin(), FRead.end(), Child) != FRead.end())
             ThrowReadError(Header.Line, "a second component named " + Header.Name);
@@ -179,7 +182,9 @@ private:
         FRead.push_back(Child);
         OnLine(Header.Line, "placing " + Header.Name + " in " + Describe(Parent) + " failed",
                [&] { Child->SetParentComponent(&Parent); });
+        ++FNesting;
         ReadComponent(*Child, Header);
+        --FNesting;
     }
 
     // Name[.Name...] = value
@@ -304,6 +309,10 @@ private:
     std::vector<TComponent*> FCreated;
     // The nested components read so far, so that a name cannot come twice.
     std::vector<TComponent*> FRead;
+    // Each level of nesting is a level of recursion; text nested deeper than any form would
+    // otherwise exhaust the stack.
+    static constexpr int MaxNesting = 256;
+    int FNesting = 0;
 };
 
 } // namespace

@@ -222,6 +222,20 @@ INSTANTIATE_TEST_SUITE_P(
                                     "0 by 10 pixels"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+TEST(GalleryProgram, RefusesPanelsNestedTooDeepWithoutRunningOutOfStack)
+{
+    std::string Text = "object G: TForm\n";
+    for (int I = 0; I < 100000; ++I)
+        Text += "object P" + std::to_string(I) + ": TPanel\n";
+    for (int I = 0; I <= 100000; ++I)
+        Text += "end\n";
+    const std::string FormPath = WriteForm("deeply-nested.form", Text);
+    const TProcessResult Result = RunGallery({FormPath, "-o", FreshPicture("deeply-nested.png")});
+    EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
+    EXPECT_TRUE(StartsWith(Result.Output, "gallery: " + FormPath + ": Line 258: components nested more than"))
+        << Result.Output;
+}
+
 TEST(GalleryProgram, RefusesAFolderAsItsForm)
 {
     const std::string Folder = OutputFile("gallery-folder.form");
