@@ -1,18 +1,17 @@
 // What the circular gauge's code relies on in its drawing: ids with their kinds, the order
 // of the layer's groups, the geometry of the dial, and the colours read as defaults.
 
+#include "framework/ZVSVGControl.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/gdiplus/ZVGPCanvas.h"
+#include "platform/rtl/Resources.h"
 #include "platform/svg/SVGDocument.h"
 #include "tests/gdiplus/PixelChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,29 +20,16 @@ namespace {
 using namespace Svg;
 using PixelChecks::ColorNear;
 
-std::string DrawingText()
+// The drawing as the runtime library embeds it.
+void LoadDrawing(TSVGDocument& D)
 {
-    // The data folder lies in tests/framework of the source tree; the drawings at its top.
-    const std::filesystem::path Source = std::filesystem::path(ZV_TEST_DATA_DIR).parent_path().parent_path().parent_path();
-    std::ifstream File(Source / "drawings" / "CircularGaugeSVG.svg", std::ios::binary);
-    std::ostringstream Text;
-    Text << File.rdbuf();
-    return Text.str();
+    Rtl::TResourceStream Stream(ZV::Dravik::DravikResources(), "CircularGaugeSVG");
+    D.LoadFromStream(Stream);
 }
 
 class CircularGaugeDrawing : public testing::Test {
 protected:
-    static void SetUpTestSuite() { Text = new std::string(DrawingText()); }
-    static void TearDownTestSuite()
-    {
-        delete Text;
-        Text = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_FALSE(Text->empty()) << "the drawing could not be read";
-        D.LoadFromText(*Text);
-    }
+    void SetUp() override { LoadDrawing(D); }
 
     template <class T = TSVGGraphicElement>
     T& E(const std::string& Id)
@@ -65,11 +51,8 @@ protected:
         return B;
     }
 
-    static std::string* Text;
     TSVGDocument D;
 };
-
-std::string* CircularGaugeDrawing::Text = nullptr;
 
 constexpr float LayerDy = -652.36223f;
 const Gfx::TPointF DialCentre{200, 852.36224f};
