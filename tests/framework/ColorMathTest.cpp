@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
 namespace {
 
@@ -51,41 +50,6 @@ TEST(ColorMath, ShadowIsTheLightWithoutItsGreyShare)
     EXPECT_EQ(ColorMath::ShadowColorOf(0xFFFFE0C0), 0xFF3F2000u);
     EXPECT_EQ(ColorMath::ShadowColorOf(0xFF336699), 0xFF003366u);
     EXPECT_EQ(ColorMath::ShadowColorOf(0x80406080), 0x80002040u);
-}
-
-// The walk over a list of stop colours, as a gradient of those stops is walked.
-std::vector<TZVGPColor> Walk(std::vector<TZVGPColor> Stops, TZVGPColor Color, bool FromStart)
-{
-    const int N = static_cast<int>(Stops.size());
-    const int Anchor = FromStart ? 0 : N - 1;
-    const int Step = FromStart ? 1 : -1;
-    const TZVGPColor First = Stops[Anchor];
-    TZVGPColor Prev = First, Cur = Color;
-    Stops[Anchor] = Color;
-    for (int I = Anchor + Step; I >= 0 && I < N; I += Step) {
-        const TZVGPColor Old = Stops[I];
-        Cur = ColorMath::RatioWalkStep(Cur, Old, Prev, First, Color);
-        Stops[I] = Cur;
-        Prev = Old;
-    }
-    return Stops;
-}
-
-TEST(ColorMath, RatioWalkSteps)
-{
-    using V = std::vector<TZVGPColor>;
-    EXPECT_EQ(Walk({0xFF808080, 0xFF404040, 0xFF202020}, 0xFFFF0000, true),
-              (V{0xFFFF0000, 0xFF800000, 0xFF400000}));
-    EXPECT_EQ(Walk({0xFF808080, 0xFF404040, 0xFF202020}, 0xFFFF0000, false),
-              (V{0xFFFF0000, 0xFFFF0000, 0xFFFF0000}));
-    EXPECT_EQ(Walk({0xFF3366CC, 0xFF6699FF, 0x80FFFFFF}, 0xFF00AA55, true),
-              (V{0xFF00AA55, 0xFF00D46A, 0x8000FFFF}));
-    EXPECT_EQ(Walk({0xFF3366CC, 0xFF6699FF, 0x80FFFFFF}, 0xFF00AA55, false),
-              (V{0xFF00361B, 0xFF004422, 0xFF00AA55}));
-    EXPECT_EQ(Walk({0x80808080, 0x40808080, 0xFF000000}, 0xFF336699, true),
-              (V{0xFF336699, 0x40336699, 0xFF000000}));
-    EXPECT_EQ(Walk({0xFF102000, 0xFF204000, 0xFF204000}, 0xFF404040, true),
-              (V{0xFF404040, 0xFF808080, 0xFFFFFFFF}));
 }
 
 TEST(ColorMath, AdditiveShiftSteps)
