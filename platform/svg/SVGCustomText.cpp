@@ -50,6 +50,10 @@ bool TSVGCustomText::ReadAttribute(std::string_view Name, std::string_view Value
         FX = FirstCoordinate(*this, Value, TSVGAxis::Horizontal);
     else if (Name == "y")
         FY = FirstCoordinate(*this, Value, TSVGAxis::Vertical);
+    else if (Name == "dx")
+        FDX = FirstCoordinate(*this, Value, TSVGAxis::Horizontal).value_or(0);
+    else if (Name == "dy")
+        FDY = FirstCoordinate(*this, Value, TSVGAxis::Vertical).value_or(0);
     else
         return TSVGGraphicElement::ReadAttribute(Name, Value);
     return true;
@@ -62,6 +66,8 @@ void TSVGCustomText::CopyFrom(const TSVGElement& Source)
     FText = S.FText;
     FX = S.FX;
     FY = S.FY;
+    FDX = S.FDX;
+    FDY = S.FDY;
 }
 
 TSVGElement* TSVGText::NewInstance(TSVGDocument* Document) const { return new TSVGText(Document); }

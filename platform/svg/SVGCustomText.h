@@ -20,6 +20,9 @@ public:
     std::optional<float> GetX() const { return FX; }
     std::optional<float> GetY() const { return FY; }
     void SetPosition(std::optional<float> X, std::optional<float> Y);
+    // How far the run moves from where it would start (dx, dy); what follows keeps the move.
+    float GetDX() const { return FDX; }
+    float GetDY() const { return FDY; }
 
     // The boxes of this run and its spans' as laid out within the whole text, from the font's
     // metrics; along a path, the path's box grown by the glyphs' height.
@@ -32,6 +35,7 @@ protected:
 private:
     std::string FText;
     std::optional<float> FX, FY;
+    float FDX = 0, FDY = 0;
 };
 
 class TSVGText : public TSVGCustomText {

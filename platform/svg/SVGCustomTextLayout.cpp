@@ -40,6 +40,8 @@ void Layout(const TSVGCustomText& E, const TSVGStyleValues& Inherited, TCursor& 
         Cursor.X = *E.GetX();
     if (E.GetY())
         Cursor.Y = *E.GetY();
+    Cursor.X += E.GetDX();
+    Cursor.Y += E.GetDY();
     Cursor.Started = true;
     if (const auto* OnPath = dynamic_cast<const TSVGTextPath*>(&E)) {
         TSVGTextRun Run;

@@ -94,6 +94,30 @@ cairo_extend_t ToCairo(TSpreadMethod Spread)
     return CAIRO_EXTEND_PAD;
 }
 
+// The box of the current path's own points in user space. cairo_path_extents measures in
+// device space and maps that box back, which widens it under a rotation or a skew.
+bool UserPathExtents(cairo_t* Cr, double& X1, double& Y1, double& X2, double& Y2)
+{
+    cairo_path_t* Path = cairo_copy_path_flat(Cr);
+    bool Any = false;
+    if (Path->status == CAIRO_STATUS_SUCCESS) {
+        for (int I = 0; I < Path->num_data; I += Path->data[I].header.length) {
+            const cairo_path_data_t& Header = Path->data[I];
+            if (Header.header.type != CAIRO_PATH_MOVE_TO && Header.header.type != CAIRO_PATH_LINE_TO) {
+                continue;
+            }
+            const double X = Path->data[I + 1].point.x, Y = Path->data[I + 1].point.y;
+            X1 = Any ? std::min(X1, X) : X;
+            Y1 = Any ? std::min(Y1, Y) : Y;
+            X2 = Any ? std::max(X2, X) : X;
+            Y2 = Any ? std::max(Y2, Y) : Y;
+            Any = true;
+        }
+    }
+    cairo_path_destroy(Path);
+    return Any;
+}
+
 // Gradient space to user space: gradientTransform first, then the bounding-box mapping.
 // False when the paint draws nothing (an empty box, or a matrix that cannot be inverted).
 bool PatternMatrix(cairo_t* Cr, const TGradient& Gradient, cairo_matrix_t& UserToPattern)
@@ -101,8 +125,7 @@ bool PatternMatrix(cairo_t* Cr, const TGradient& Gradient, cairo_matrix_t& UserT
     cairo_matrix_t ToUser = ToCairoMatrix(Gradient.Transform);
     if (Gradient.Units == TGradientUnits::ObjectBoundingBox) {
         double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-        cairo_path_extents(Cr, &X1, &Y1, &X2, &Y2);
-        if (!(X2 - X1 > 0) || !(Y2 - Y1 > 0)) {
+        if (!UserPathExtents(Cr, X1, Y1, X2, Y2) || !(X2 - X1 > 0) || !(Y2 - Y1 > 0)) {
             return false;
         }
         cairo_matrix_t Box;

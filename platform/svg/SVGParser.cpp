@@ -173,19 +173,25 @@ private:
         FTextRuns.push_back({Outermost, Target});
     }
 
-    // Leading spaces of each outermost text element's first run and trailing ones of its last go.
+    // Leading spaces of each outermost text element's first run and trailing ones of its last
+    // go, and a space after a run that ends in one, as runs of spaces collapse across spans.
     void TrimTextEnds()
     {
         const TSVGElement* Owner = nullptr;
+        bool AfterSpace = false;
         for (size_t I = 0; I < FTextRuns.size(); ++I) {
             TSVGCustomText* Run = FTextRuns[I].Run;
             std::string T = Run->Text();
-            if (FTextRuns[I].Owner != Owner && !T.empty() && T.front() == ' ')
+            const bool First = FTextRuns[I].Owner != Owner;
+            AfterSpace = AfterSpace && !First;
+            if ((First || AfterSpace) && !T.empty() && T.front() == ' ')
                 T.erase(0, 1);
             Owner = FTextRuns[I].Owner;
             const bool Last = I + 1 == FTextRuns.size() || FTextRuns[I + 1].Owner != Owner;
             if (Last && !T.empty() && T.back() == ' ')
                 T.pop_back();
+            if (!T.empty())
+                AfterSpace = T.back() == ' ';
             Run->SetText(T);
         }
     }
@@ -203,8 +209,9 @@ private:
 void ParseSVG(TSVGDocument& Document, const char* Data, size_t Size)
 {
     pugi::xml_document Xml;
-    // The default flags expand only the predefined entities and read no document type.
-    const pugi::xml_parse_result Result = Xml.load_buffer(Data, Size, pugi::parse_default);
+    // The default flags expand only the predefined entities and read no document type; the
+    // space between two spans of a text is text too.
+    const pugi::xml_parse_result Result = Xml.load_buffer(Data, Size, pugi::parse_default | pugi::parse_ws_pcdata);
     if (!Result)
         throw Rtl::ESVGLoadError(std::string("Malformed XML: ") + Result.description() + " at offset " +
                                  std::to_string(Result.offset));

@@ -96,6 +96,33 @@ cairo_font_slant_t ToCairo(TFontStyle Style)
     return CAIRO_FONT_SLANT_NORMAL;
 }
 
+// Cairo places glyphs by their advances alone; pairs such as "Re" or "AV" move closer by the
+// font's kerning table, as text set by any other renderer does.
+void KernGlyphs(cairo_scaled_font_t* Scaled, cairo_glyph_t* Glyphs, int Count)
+{
+    if (Count < 2 || cairo_scaled_font_get_type(Scaled) != CAIRO_FONT_TYPE_FT) {
+        return;
+    }
+    FT_Face Face = cairo_ft_scaled_font_lock_face(Scaled);
+    if (Face != nullptr && FT_HAS_KERNING(Face) && Face->units_per_EM > 0) {
+        cairo_matrix_t FontMatrix;
+        cairo_scaled_font_get_font_matrix(Scaled, &FontMatrix);
+        const double PerUnit = 1.0 / Face->units_per_EM;
+        double ShiftX = 0, ShiftY = 0;
+        for (int I = 1; I < Count; ++I) {
+            FT_Vector Kerning{0, 0};
+            if (FT_Get_Kerning(Face, static_cast<FT_UInt>(Glyphs[I - 1].index), static_cast<FT_UInt>(Glyphs[I].index),
+                               FT_KERNING_UNSCALED, &Kerning) == 0) {
+                ShiftX += static_cast<double>(Kerning.x) * PerUnit * FontMatrix.xx;
+                ShiftY += static_cast<double>(Kerning.x) * PerUnit * FontMatrix.yx;
+            }
+            Glyphs[I].x += ShiftX;
+            Glyphs[I].y += ShiftY;
+        }
+    }
+    cairo_ft_scaled_font_unlock_face(Scaled);
+}
+
 } // namespace
 
 bool SelectFont(cairo_t* Cr, const TFontSpec& Font)
@@ -131,6 +158,7 @@ bool ShapeText(cairo_t* Cr, const std::string& Utf8, TGlyphRun& Run)
         CAIRO_STATUS_SUCCESS) {
         return false;
     }
+    KernGlyphs(Scaled, Glyphs, Count);
     for (int I = 0; I < Count; ++I) {
         cairo_text_extents_t Extents;
         cairo_scaled_font_glyph_extents(Scaled, &Glyphs[I], 1, &Extents);
