@@ -1,0 +1,103 @@
+// Every drawing of the reference corpus, rendered by our layer and by a reference renderer,
+// must look the same pixel for pixel but for edge shading.
+
+#include "platform/gdiplus/ZVGPBitmap.h"
+#include "platform/gdiplus/ZVGPCanvas.h"
+#include "platform/svg/SVGDocument.h"
+#include "tests/support/PixelComparison.h"
+#include "tests/support/ReferenceRenderer.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ZV::Dravik::Testing;
+
+namespace {
+
+// Channels may differ this much where two rasterisers shade an edge differently.
+constexpr int Tolerance = 8;
+// Below this share a person should look at the comparison sheet ...
+constexpr double LookAtIt = 0.995;
+// ... and below this the renderer draws something else.
+constexpr double Required = 0.99;
+
+struct TPixelSize {
+    int Width = 200;
+    int Height = 200;
+};
+
+// The sizes the corpus's notes give; every other file is 200 by 200.
+TPixelSize PixelSizeOf(const std::string& Name)
+{
+    if (Name == "viewbox-none.svg" || Name == "viewbox-xmidymid.svg")
+        return {300, 150};
+    if (Name == "units-mm.svg")
+        return {189, 189};
+    return {};
+}
+
+// rsvg leaves out text on a path; those files are compared with resvg.
+TReferenceRenderer ReferenceFor(const std::string& Name)
+{
+    const bool TextOnPath = Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg";
+    return TextOnPath ? TReferenceRenderer::Resvg : TReferenceRenderer::Rsvg;
+}
+
+std::unique_ptr<Gdip::TZVGPBitmap> RenderOurs(const std::string& File, const TPixelSize& Size)
+{
+    std::ifstream In(File, std::ios::binary);
+    const std::vector<uint8_t> Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    Svg::TSVGDocument Document;
+    Document.LoadFromData(Bytes.data(), Bytes.size());
+    auto Bitmap = std::make_unique<Gdip::TZVGPBitmap>(Size.Width, Size.Height);
+    Gdip::TZVGPCanvas Canvas(*Bitmap);
+    const Gfx::TRectF R = Gfx::ZVRect(0, 0, static_cast<float>(Size.Width), static_cast<float>(Size.Height));
+    Document.Draw(Document.FitToRect(R), Canvas, R);
+    return Bitmap;
+}
+
+class CorpusDrawing : public testing::TestWithParam<std::string> {};
+
+TEST_P(CorpusDrawing, LooksLikeTheReference)
+{
+    const std::string Name = GetParam();
+    const TReferenceRenderer Renderer = ReferenceFor(Name);
+    if (Renderer == TReferenceRenderer::Resvg) {
+        std::string Why;
+        if (!ResvgAvailable(Why))
+            GTEST_SKIP() << Name << " needs resvg: " << Why;
+    }
+    const TPixelSize Size = PixelSizeOf(Name);
+    const auto Ours = RenderOurs(CorpusFile(Name), Size);
+    const auto Reference = RenderReference(Renderer, CorpusFile(Name), Size.Width, Size.Height);
+
+    const double Share = ShareWithin(*Ours, *Reference, Tolerance);
+    std::printf("corpus %-30s against %-5s %7.3f %% of pixels alike\n", Name.c_str(), RendererName(Renderer),
+                100 * Share);
+    RecordProperty("share_alike", std::to_string(Share));
+    std::string Sheet;
+    if (Share < LookAtIt)
+        Sheet = WriteComparison(*Ours, *Reference, Tolerance, "corpus-" + Name);
+    EXPECT_GE(Share, Required) << Name << " differs from " << RendererName(Renderer) << "; see " << Sheet;
+}
+
+std::string TestName(const testing::TestParamInfo<std::string>& Info)
+{
+    std::string Name = Info.param.substr(0, Info.param.size() - 4);
+    for (char& C : Name)
+        if (!std::isalnum(static_cast<unsigned char>(C)))
+            C = '_';
+    return Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusDrawing, testing::ValuesIn(CorpusFiles()), TestName);
+
+} // namespace
