@@ -33,7 +33,8 @@ demo: configure
 	@cd $(BUILD) && ./examples/gallery/gallery
 
 bench: build
-	@echo "The benchmarks come with the first instruments."
+	@ls $(BUILD)/bench/*_bench >/dev/null 2>&1 || { echo "No benchmarks built: Google Benchmark is missing." >&2; exit 1; }
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(ASAN)
