@@ -5,10 +5,14 @@
 #include "framework/ZVSVGControl.h"
 #include "platform/graphics/ZVPathData.h"
 #include "platform/rtl/Classes.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Sets.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/TypInfo.h"
 #include "platform/svg/SVGGradients.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,5 +201,258 @@ private:
     // The element with the decoration id as a path; nullptr when absent.
     Svg::TSVGPath* DecorationElement() const;
 };
+
+// The base of the circular instruments: one drawing ("CircularGaugeSVG") with a frame, a
+// dial with generated markers and labels, a caption, three hands turning about the knob and
+// a glass. It turns a value in a range, or a time of day, into hand angles on an arc, and
+// maps its appearance properties onto the drawing's elements.
+class TZVCustomCircularGauge : public TZVSVGCustomInstrument {
+public:
+    enum class TMarker : int32_t { gmCustom, gmLine, gmCircle, gmDiamond, gmInArrow, gmOutArrow, gmCWArrow, gmCCWArrow };
+    enum class THand : int32_t { ghBig, ghLittle, ghThin };
+    using THands = Rtl::TSet<THand, THand::ghThin>;
+    enum class TPart : int32_t {
+        gpFrame,
+        gpBackface,
+        gpHands,
+        gpDecoration,
+        gpMajorMarkers,
+        gpMinorMarkers,
+        gpLabels,
+        gpMeasurementLabels,
+        gpMainLabel,
+        gpDetailLabel,
+        gpKnob,
+        gpGlass,
+        gpBolts
+    };
+    using TParts = Rtl::TSet<TPart, TPart::gpBolts>;
+    static_assert(TParts::AllMask == 0x1FFF, "the parts fit the 16 bits they are stored in");
+
+    // The identifiers by ordinal, as form streaming writes and reads them.
+    static const std::vector<std::string>& MarkerIdentifiers();
+    static const std::vector<std::string>& HandIdentifiers();
+    static const std::vector<std::string>& PartIdentifiers();
+
+    // Presets the big-hand and decoration ids unless a subclass did, and the range 0..12,
+    // then loads the drawing and sets the defaults. Generates nothing yet.
+    void Create(Rtl::TComponent* AOwner) override;
+    // Frees the fonts, the labels and the marker paths, then the host with its document.
+    ~TZVCustomCircularGauge() override;
+
+    // Presets of the concrete classes, never stored.
+    const std::string& DefaultCaption() const { return FDefaultCaption; }
+    void SetDefaultCaption(const std::string& Value) { FDefaultCaption = Value; }
+    const std::string& DefaultDetailText() const { return FDefaultDetailText; }
+    void SetDefaultDetailText(const std::string& Value) { FDefaultDetailText = Value; }
+    THands DefaultHands() const { return FDefaultHands; }
+    void SetDefaultHands(THands Value) { FDefaultHands = Value; }
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value);
+    const std::string& DetailText() const { return FDetailText; }
+    void SetDetailText(const std::string& Value);
+    THands Hands() const { return FHands; }
+    // Shows the hands Value holds; only a repaint, the hands being the moving element.
+    void SetHands(THands Value);
+    TMarker MajorMarker() const { return FMajorMarker; }
+    void SetMajorMarker(TMarker Value);
+    TMarker MinorMarker() const { return FMinorMarker; }
+    void SetMinorMarker(TMarker Value);
+    TParts Parts() const { return FParts; }
+    void SetParts(TParts Value);
+    // The owned fonts; setting copies, and the copy's change event applies it.
+    Svg::TSVGFont& Font() { return *FFont; }
+    void SetFont(const Svg::TSVGFont& Value);
+    Svg::TSVGFont& CaptionFont() { return *FCaptionFont; }
+    void SetCaptionFont(const Svg::TSVGFont& Value);
+
+    TZVGPColor BoltColor() const { return FBoltColor; }
+    void SetBoltColor(TZVGPColor Value);
+    TZVGPColor KnobColor() const { return FKnobColor; }
+    void SetKnobColor(TZVGPColor Value);
+    TZVGPColor FrameColor() const { return FFrameColor; }
+    // The frame's fill, and the flat bevel shades while gradients are off.
+    void SetFrameColor(TZVGPColor Value);
+    TZVGPColor BackfaceColor() const { return FBackfaceColor; }
+    void SetBackfaceColor(TZVGPColor Value);
+    TZVGPColor MajorMarkersColor() const { return FMajorMarkersColor; }
+    void SetMajorMarkersColor(TZVGPColor Value);
+    TZVGPColor MinorMarkersColor() const { return FMinorMarkersColor; }
+    void SetMinorMarkersColor(TZVGPColor Value);
+    TZVGPColor LabelsFillColor() const { return FLabelsFillColor; }
+    void SetLabelsFillColor(TZVGPColor Value);
+    TZVGPColor LabelsStrokeColor() const { return FLabelsStrokeColor; }
+    // 0 means no outline at all.
+    void SetLabelsStrokeColor(TZVGPColor Value);
+
+    // Every property the circular classes publish, with this class's defaults.
+    const Rtl::TPropertyTable* PublishedProperties() const override;
+
+protected:
+    float Value() const { return FValue; }
+    // Clamps into Min..Max (NaN to Min) and turns the hands; OnChange each time a value other
+    // than the stored one is given, even when it clamps to the same.
+    void SetValue(float Value);
+    float Min() const { return FMin; }
+    // Pushes Max above and Value up to a new Min; regenerates the number labels.
+    void SetMin(float Value);
+    float Max() const { return FMax; }
+    void SetMax(float Value);
+    Rtl::TDateTime Time() const { return FTime; }
+    // Turns the hands to the time of day; a time outside the calendar raises EConvertError
+    // after it was stored.
+    void SetTime(Rtl::TDateTime Value);
+    int32_t StartAngle() const { return FStartAngle; }
+    void SetStartAngle(int32_t Value);
+    int32_t StopAngle() const { return FStopAngle; }
+    void SetStopAngle(int32_t Value);
+    int32_t MajorMarkers() const { return FMajorMarkers; }
+    // Negative counts are stored as 0.
+    void SetMajorMarkers(int32_t Value);
+    int32_t MinorMarkers() const { return FMinorMarkers; }
+    void SetMinorMarkers(int32_t Value);
+    // The owned marker shapes in the 100 by 100 marker box; setting copies and makes the
+    // shape custom.
+    Gfx::TZVPathData& MajorMarkerPath() { return *FMajorMarkerPath; }
+    const Gfx::TZVPathData& MajorMarkerPath() const { return *FMajorMarkerPath; }
+    void SetMajorMarkerPath(const Gfx::TZVPathData& Value);
+    Gfx::TZVPathData& MinorMarkerPath() { return *FMinorMarkerPath; }
+    const Gfx::TZVPathData& MinorMarkerPath() const { return *FMinorMarkerPath; }
+    void SetMinorMarkerPath(const Gfx::TZVPathData& Value);
+    // One label text per major position; setting copies the lines.
+    Rtl::TStrings& Labels() { return *FLabels; }
+    const Rtl::TStrings& Labels() const { return *FLabels; }
+    void SetLabels(const Rtl::TStrings& Value);
+    TZVGPColor BigHandColor() const { return FBigHandColor; }
+    void SetBigHandColor(TZVGPColor Value);
+    TZVGPColor LittleHandColor() const { return FLittleHandColor; }
+    void SetLittleHandColor(TZVGPColor Value);
+    TZVGPColor ThinHandColor() const { return FThinHandColor; }
+    void SetThinHandColor(TZVGPColor Value);
+
+    // Makes "Hands" the moving element.
+    void LoadSVGResource(const std::string& Name) override;
+    void DoEnableGradients(bool Enable) override;
+    // Texts, marker paths, markers, number labels, hands shown, label font, big-hand colour,
+    // then decoration, parts and design. Does not turn the hands.
+    void DoInitializeGauge() override;
+    // Bolts and glass by Design, then the gradients.
+    void DoUpdateDesign() override;
+    // Shadow colour into GradientDarken, light colour into GradientLighten.
+    void DoUpdateLight() override;
+    void DoUpdateParts() override;
+    // The larger dial shapes for dcStar, dcModern and dcGlobe.
+    void UpdateDecoration() override;
+    void LoadSVGProperties() override;
+    void UpdateNumbers() override;
+    std::string GetSVGResourceName() override;
+
+    // Turns one element about the knob centre so that it points at Angle.
+    virtual void DoUpdateElement(const std::string& ElementId, float Angle);
+    virtual void DoUpdateFont();
+    virtual void DoUpdateCaptionFont();
+    // The path string of a marker shape; gmCustom answers the current marker path's.
+    virtual std::string GetMarkerData(TMarker Marker, bool Minor);
+    virtual void InitializeNumberLabels();
+    virtual void InitializeLabels();
+    virtual void InitializeMarkers();
+    virtual void InitializeMarkerPaths();
+    virtual void InitializeHands();
+    virtual void UpdateHands();
+    virtual void UpdateTime();
+
+    virtual void FontChanged(Rtl::TObject* Sender);
+    virtual void LabelsChanged(Rtl::TObject* Sender);
+    virtual void MarkersChanged(Rtl::TObject* Sender);
+    // "XII", "I" .. "XI", one per line, CR LF after each.
+    virtual std::string GetDefaultLabels() const;
+
+    // The major marker nearest to the pointer angle Angle (degrees clockwise from 12 o'clock).
+    int32_t GetClosestMajorMarker(float Angle) const;
+
+    bool IsCaptionStored() const;
+    bool IsDetailTextStored() const;
+    bool IsHandsStored() const;
+    bool IsLabelsStored() const;
+    bool IsMinStored() const;
+    bool IsMaxStored() const;
+    // True when Value is to be stored.
+    bool IsDefaultValue() const;
+    // Only a custom shape needs its path streamed: the others follow from the shape.
+    bool IsMajorMarkerPathStored() const;
+    bool IsMinorMarkerPathStored() const;
+
+    TZVGPColor FLabelsFillColor = 0;
+    TZVGPColor FMinorMarkersColor = 0;
+    TZVGPColor FMajorMarkersColor = 0;
+    TZVGPColor FLabelsStrokeColor = 0;
+    TZVGPColor FFrameColor = 0;
+    std::unique_ptr<Svg::TSVGFont> FFont;
+    TParts FParts;
+    TZVGPColor FBackfaceColor = 0;
+    THands FHands;
+    float FValue = 0;
+    std::string FDetailText;
+    std::string FCaption;
+    TZVGPColor FBoltColor = 0;
+    TZVGPColor FKnobColor = 0;
+    std::unique_ptr<Rtl::TStringList> FLabels;
+    int32_t FMinorMarkers = 0;
+    int32_t FMajorMarkers = 0;
+    std::unique_ptr<Gfx::TZVPathData> FMinorMarkerPath;
+    std::unique_ptr<Gfx::TZVPathData> FMajorMarkerPath;
+    int32_t FStopAngle = 0;
+    int32_t FStartAngle = 0;
+    float FMax = 0;
+    float FMin = 0;
+    std::string FDefaultCaption;
+    THands FDefaultHands;
+    std::string FDefaultDetailText;
+    TZVGPColor FThinHandColor = 0;
+    TZVGPColor FLittleHandColor = 0;
+    TZVGPColor FBigHandColor = 0;
+    float FDefaultMax = 0;
+    float FDefaultMin = 0;
+    std::string FBigHandId;
+    TMarker FMajorMarker = TMarker::gmCustom;
+    TMarker FMinorMarker = TMarker::gmCustom;
+    Rtl::TDateTime FTime = 0;
+    std::unique_ptr<Svg::TSVGFont> FCaptionFont;
+    float FDefaultValue = 0;
+    bool FEnableActions = false;
+
+private:
+    // Runs Work inside the document's update bracket, closed also when Work raises.
+    template <class F>
+    void InSVGUpdate(F&& Work);
+    void MarkLayersStaleAndRepaint();
+    // The element with Id, or nullptr when the drawing lacks it.
+    Svg::TSVGGraphicElement* GraphicElement(const std::string& Id) const;
+    void ShowElement(const std::string& Id, bool Visible);
+    // Stores Value in Field and paints Id's fill with it; the layers go stale only when Id is there.
+    void SetElementFill(TZVGPColor& Field, TZVGPColor Value, const std::string& Id, bool ClearStyleFill,
+                        bool NotifyDocument);
+    void SetElementText(std::string& Field, const std::string& Value, const std::string& Id);
+    void ApplyFont(const std::string& Id, const Svg::TSVGFont& Font);
+    void SetFlatBevelShades(TZVGPColor Frame);
+    void BuildMarkerGroup(const std::string& GroupId, const Gfx::TZVPathData& Mark, bool Any, double Step, int32_t Copies);
+    // The arc's current geometry.
+    bool IsFullCircle() const;
+    int32_t LastMajorIndex() const;
+};
+
+template <class F>
+void TZVCustomCircularGauge::InSVGUpdate(F&& Work)
+{
+    FSVG->BeginUpdate();
+    try {
+        Work();
+    } catch (...) {
+        FSVG->EndUpdate();
+        throw;
+    }
+    FSVG->EndUpdate();
+}
 
 } // namespace ZV::Dravik

@@ -1,0 +1,309 @@
+// The circular gauge's scale and hands: marker shapes, generated markers and labels, hand
+// angles for a value and a time, and the nearest major marker.
+
+#include "framework/ZV.Dravik.Instruments.CircularMath.h"
+#include "framework/ZV.Dravik.Instruments.h"
+#include "framework/ZVSVGGraphics.h"
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FormatFloat.h"
+
+#include <iterator>
+
+namespace ZV::Dravik {
+
+namespace {
+
+using TGauge = TZVCustomCircularGauge;
+using TMarker = TGauge::TMarker;
+using THand = TGauge::THand;
+
+struct TMarkerShape {
+    const char* Major;
+    const char* Minor;
+};
+
+// By TMarker ordinal from gmLine on, in the 100 by 100 marker box: each shape starts at the
+// rim (the box's top edge) and reaches inwards.
+const TMarkerShape MarkerShapes[] = {
+    {"m 49.5,0 1,0 0,5 -1,0 z", "m 49.75,0 0.5,0 0,3 -0.5,0 z"},
+    {"m 52,2.5 a 2,2 0 0 1 -2,2 2,2 0 0 1 -2,-2 2,2 0 0 1 2,-2 2,2 0 0 1 2,2 z",
+     "m 51,2.5 a 1,1 0 0 1 -1,1 1,1 0 0 1 -1,-1 1,1 0 0 1 1,-1 1,1 0 0 1 1,1 z"},
+    {"m 50,0 1,2.5 -1,2.5 -1,-2.5 1,-2.5 z", "m 50,0 0.5,1.5 -0.5,1.5 -0.5,-1.5 0.5,-1.5 z"},
+    {"m 48,0 4,0 -2,5 -2,-5 z", "m 49,0 2,0 -1,3 -1,-3 z"},
+    {"m 50,0 2,5 -4,0 2,-5 z", "m 50,0 1,3 -2,0 1,-3 z"},
+    {"m 50,0 2,2.5 -2,2.5 0,-5 z", "m 50,0 1,1.5 -1,1.5 0,-3 z"},
+    {"m 50,0 -2,2.5 2,2.5 0,-5 z", "m 50,0 -1,1.5 1,1.5 0,-3 z"},
+};
+
+const std::string TextCircleId = "TextCircle";
+// The unit of a start offset given as a fraction of the path's length.
+constexpr int PercentUnit = 9;
+
+} // namespace
+
+std::string TZVCustomCircularGauge::GetMarkerData(TMarker Marker, bool Minor)
+{
+    if (Marker == TMarker::gmCustom)
+        return Minor ? FMinorMarkerPath->GetPathString() : FMajorMarkerPath->GetPathString();
+    const auto Index = static_cast<int32_t>(Marker) - static_cast<int32_t>(TMarker::gmLine);
+    if (Index < 0 || Index >= static_cast<int32_t>(std::size(MarkerShapes)))
+        throw Rtl::EArgumentOutOfRange("Marker shape " + std::to_string(static_cast<int32_t>(Marker))
+                                       + " is not one of the shapes");
+    return Minor ? MarkerShapes[Index].Minor : MarkerShapes[Index].Major;
+}
+
+void TZVCustomCircularGauge::InitializeMarkerPaths()
+{
+    FMajorMarkerPath->SetPathString(GetMarkerData(FMajorMarker, false));
+    FMinorMarkerPath->SetPathString(GetMarkerData(FMinorMarker, true));
+}
+
+bool TZVCustomCircularGauge::IsFullCircle() const { return CircularMath::IsFullCircle(FStartAngle, FStopAngle); }
+
+int32_t TZVCustomCircularGauge::LastMajorIndex() const
+{
+    return CircularMath::LastMajorIndex(IsFullCircle(), FMajorMarkers);
+}
+
+void TZVCustomCircularGauge::BuildMarkerGroup(const std::string& GroupId, const Gfx::TZVPathData& Mark, bool Any,
+                                              double Step, int32_t Copies)
+{
+    Svg::TSVGGraphicElement* Group = GraphicElement(GroupId);
+    if (!Group)
+        return;
+    while (Group->Items().Count() > 0)
+        delete Group->Items()[0];
+    if (!Any)
+        return;
+    // One path holds every mark of the group: the first at the start angle, then the copies.
+    auto* Path = new Svg::TSVGPath(Group->GetDocument());
+    Group->Items().Add(Path);
+    Path->SetData(Mark);
+    Path->Data().ApplyMatrix(CircularMath::MarkerBoxRotation(static_cast<float>(FStartAngle)));
+    TSVGGraphicsFactory::Duplicate(Path->Data(), Gfx::ZVPoint(50, 50), static_cast<float>(Step), Copies);
+}
+
+void TZVCustomCircularGauge::InitializeMarkers()
+{
+    if (IsUpdating())
+        return;
+    const bool Full = IsFullCircle();
+    InSVGUpdate([&] {
+        BuildMarkerGroup("SmallMarkers", *FMinorMarkerPath, FMinorMarkers > 0,
+                         CircularMath::MinorStep(FStartAngle, FStopAngle, FMajorMarkers, FMinorMarkers),
+                         CircularMath::MinorCopies(Full, FMajorMarkers, FMinorMarkers));
+        BuildMarkerGroup("BigMarkers", *FMajorMarkerPath, FMajorMarkers > 0,
+                         CircularMath::MajorStep(FStartAngle, FStopAngle, FMajorMarkers),
+                         CircularMath::MajorCopies(Full, FMajorMarkers));
+    });
+}
+
+void TZVCustomCircularGauge::InitializeNumberLabels()
+{
+    if (IsUpdating())
+        return;
+    FLabels->BeginUpdate();
+    try {
+        FLabels->Clear();
+        for (int32_t I = 0, Last = LastMajorIndex(); I <= Last; ++I)
+            FLabels->Add(Rtl::FormatFloat(FFormatStr, CircularMath::NumberLabelValue(I, FMajorMarkers, FMin, FMax)));
+    } catch (...) {
+        FLabels->EndUpdate();
+        throw;
+    }
+    FLabels->EndUpdate();
+}
+
+void TZVCustomCircularGauge::InitializeLabels()
+{
+    if (IsUpdating())
+        return;
+    Svg::TSVGGraphicElement* Group = GraphicElement("MeasurementLabels");
+    if (!Group)
+        return;
+    InSVGUpdate([&] {
+        while (Group->Items().Count() > 0)
+            delete Group->Items()[0];
+        const double Step = CircularMath::MajorStep(FStartAngle, FStopAngle, FMajorMarkers);
+        // The angle accumulates in single precision, as the positions always have.
+        auto Angle = static_cast<float>(FStartAngle);
+        for (int32_t I = 0, Last = LastMajorIndex(); I <= Last; ++I) {
+            auto* Text = new Svg::TSVGText(Group->GetDocument());
+            Group->Items().Add(Text);
+            auto* OnPath = new Svg::TSVGTextPath(Group->GetDocument());
+            Text->Items().Add(OnPath);
+            OnPath->StartOffset().SetAsUnit(CircularMath::LabelStartOffset(Angle), PercentUnit);
+            Angle = static_cast<float>(Angle + Step);
+            OnPath->SetReference(TextCircleId);
+            if (I < FLabels->Count())
+                OnPath->SetText(FLabels->Strings(I));
+        }
+    });
+}
+
+void TZVCustomCircularGauge::InitializeHands()
+{
+    // The literal big hand: a big-hand element of another id keeps its own visibility.
+    ShowElement("BigHand", FHands.Contains(THand::ghBig));
+    ShowElement("LittleHand", FHands.Contains(THand::ghLittle));
+    ShowElement("ThinHand", FHands.Contains(THand::ghThin));
+}
+
+void TZVCustomCircularGauge::UpdateHands()
+{
+    try {
+        InSVGUpdate([this] {
+            const float Angle = CircularMath::ValueAngle(FValue, FMin, FMax, FStartAngle, FStopAngle);
+            DoUpdateElement(FBigHandId, Angle);
+            DoUpdateElement("LittleHand", Angle);
+            DoUpdateElement("ThinHand", Angle);
+        });
+    } catch (...) {
+        Invalidate();
+        throw;
+    }
+    Invalidate();
+}
+
+void TZVCustomCircularGauge::DoUpdateElement(const std::string& ElementId, float Angle)
+{
+    Svg::TSVGGraphicElement* Element = GraphicElement(ElementId);
+    Svg::TSVGGraphicElement* Knob = GraphicElement("Knob");
+    if (!Element || !Knob)
+        return;
+    const Gfx::TPointF Pivot = Gfx::ZVCenterPoint(Knob->GetTransformedBounds(Gfx::ZVIdentityMatrix()));
+    Element->SetMatrix(CircularMath::HandMatrix(Pivot, Angle));
+    Element->Changed();
+}
+
+void TZVCustomCircularGauge::UpdateTime()
+{
+    try {
+        InSVGUpdate([this] {
+            uint16_t Hour = 0, Minute = 0, Second = 0, MilliSecond = 0;
+            Rtl::DecodeTime(FTime, Hour, Minute, Second, MilliSecond);
+            const CircularMath::TClockAngles Angles = CircularMath::TimeAngles(Hour, Minute, Second);
+            DoUpdateElement("LittleHand", Angles.Hour);
+            DoUpdateElement("BigHand", Angles.Minute);
+            DoUpdateElement("ThinHand", Angles.Second);
+        });
+    } catch (...) {
+        Invalidate();
+        throw;
+    }
+    Invalidate();
+}
+
+int32_t TZVCustomCircularGauge::GetClosestMajorMarker(float Angle) const
+{
+    return CircularMath::ClosestMajorMarker(Angle, FStartAngle, FStopAngle, FMajorMarkers);
+}
+
+void TZVCustomCircularGauge::LabelsChanged(Rtl::TObject*)
+{
+    InitializeLabels();
+    MarkLayersStaleAndRepaint();
+}
+
+void TZVCustomCircularGauge::MarkersChanged(Rtl::TObject*)
+{
+    InitializeMarkers();
+    MarkLayersStaleAndRepaint();
+}
+
+void TZVCustomCircularGauge::SetTime(Rtl::TDateTime Value)
+{
+    if (Value == FTime)
+        return;
+    FTime = Value;
+    UpdateTime();
+    DoOnChange();
+}
+
+void TZVCustomCircularGauge::SetStartAngle(int32_t Value)
+{
+    if (Value == FStartAngle)
+        return;
+    FStartAngle = Value;
+    InitializeMarkers();
+    InitializeNumberLabels();
+    UpdateHands();
+    MarkLayersStaleAndRepaint();
+}
+
+void TZVCustomCircularGauge::SetStopAngle(int32_t Value)
+{
+    if (Value == FStopAngle)
+        return;
+    FStopAngle = Value;
+    InitializeMarkers();
+    InitializeNumberLabels();
+    UpdateHands();
+    MarkLayersStaleAndRepaint();
+}
+
+void TZVCustomCircularGauge::SetMajorMarkers(int32_t Value)
+{
+    // The value passed is compared, before a negative one becomes 0.
+    if (Value == FMajorMarkers)
+        return;
+    FMajorMarkers = Value < 0 ? 0 : Value;
+    InitializeMarkers();
+    InitializeNumberLabels();
+    MarkLayersStaleAndRepaint();
+}
+
+void TZVCustomCircularGauge::SetMinorMarkers(int32_t Value)
+{
+    if (Value == FMinorMarkers)
+        return;
+    FMinorMarkers = Value < 0 ? 0 : Value;
+    InitializeMarkers();
+    MarkLayersStaleAndRepaint();
+}
+
+void TZVCustomCircularGauge::SetMajorMarker(TMarker Value)
+{
+    if (Value == FMajorMarker)
+        return;
+    FMajorMarker = Value;
+    FMajorMarkerPath->SetPathString(GetMarkerData(Value, false));
+    InitializeMarkers();
+    MarkLayersStaleAndRepaint();
+}
+
+void TZVCustomCircularGauge::SetMinorMarker(TMarker Value)
+{
+    if (Value == FMinorMarker)
+        return;
+    FMinorMarker = Value;
+    FMinorMarkerPath->SetPathString(GetMarkerData(Value, true));
+    InitializeMarkers();
+    MarkLayersStaleAndRepaint();
+}
+
+void TZVCustomCircularGauge::SetMajorMarkerPath(const Gfx::TZVPathData& Value)
+{
+    FMajorMarkerPath->Assign(Value);
+    FMajorMarker = TMarker::gmCustom;
+}
+
+void TZVCustomCircularGauge::SetMinorMarkerPath(const Gfx::TZVPathData& Value)
+{
+    FMinorMarkerPath->Assign(Value);
+    FMinorMarker = TMarker::gmCustom;
+}
+
+void TZVCustomCircularGauge::SetHands(THands Value)
+{
+    if (Value == FHands)
+        return;
+    FHands = Value;
+    InitializeHands();
+    Invalidate();
+}
+
+void TZVCustomCircularGauge::SetLabels(const Rtl::TStrings& Value) { FLabels->Assign(Value); }
+
+} // namespace ZV::Dravik
