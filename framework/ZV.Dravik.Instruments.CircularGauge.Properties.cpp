@@ -54,14 +54,6 @@ const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
         P::Integer("MinorMarkers", &TG::MinorMarkers, &TG::SetMinorMarkers).Default(4),
         P::Integer("StartAngle", &TG::StartAngle, &TG::SetStartAngle).Default(0),
         P::Integer("StopAngle", &TG::StopAngle, &TG::SetStopAngle).Default(360),
-        // After everything that regenerates the labels, so that the labels read stay.
-        P::StringList(
-            "Labels", [](const TG& G) { return G.Labels().ToVector(); },
-            [](TG& G, const Rtl::TStringListValue& Lines) {
-                Rtl::TStringList List(Lines);
-                G.SetLabels(List);
-            })
-            .StoredWhen(&TG::IsLabelsStored),
         P::String("Caption", &TG::Caption, &TG::SetCaption).StoredWhen(&TG::IsCaptionStored),
         P::Object("CaptionFont", [](TG& G) -> Rtl::TPersistent& { return G.CaptionFont(); }),
         P::String("DetailText", &TG::DetailText, &TG::SetDetailText).StoredWhen(&TG::IsDetailTextStored),
@@ -71,6 +63,14 @@ const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
         P::Single("Max", &TG::Max, &TG::SetMax).StoredWhen(&TG::IsMaxStored),
         P::Single("Value", &TG::Value, &TG::SetValue).StoredWhen(&TG::IsDefaultValue),
         P::Double("Time", &TG::Time, &TG::SetTime).Default(0.0),
+        // After everything that regenerates the labels, so that the labels read stay.
+        P::StringList(
+            "Labels", [](const TG& G) { return G.Labels().ToVector(); },
+            [](TG& G, const Rtl::TStringListValue& Lines) {
+                Rtl::TStringList List(Lines);
+                G.SetLabels(List);
+            })
+            .StoredWhen(&TG::IsLabelsStored),
         P::Set(
              "Hands", HandIdentifiers(), [](const TG& G) { return G.Hands().Mask(); },
              [](TG& G, uint64_t Mask) { G.SetHands(THands::FromMask(Mask)); })

@@ -1,0 +1,78 @@
+// What a circular gauge paints: hands where their value puts them, parts and colours.
+
+#include "CircularGaugeTestFixture.h"
+
+#include "tests/gdiplus/PixelChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace CircularGaugeTest {
+namespace {
+
+using PixelChecks::ColorNear;
+using PixelChecks::NoPixel;
+
+constexpr Gdip::TZVGPColor White = 0xFFFFFFFF;
+constexpr Gdip::TZVGPColor Black = 0xFF000000;
+constexpr Gdip::TZVGPColor Red = 0xFFFF0000;
+// Inside the marker ring and the labels, well outside the knob.
+constexpr double ProbeRadius = 100;
+
+using CircularGaugePixels = CircularGaugeOnForm;
+
+TEST_F(CircularGaugePixels, TheBigHandPointsWhereTheValuePutsIt)
+{
+    Gauge->SetHands({THand::ghBig});
+    for (float Value : {1.5f, 4.0f, 7.0f, 10.0f}) {
+        const double Angle = Value * 30;
+        SCOPED_TRACE(testing::Message() << "value " << Value << ", " << Angle << " degrees");
+        Gauge->SetValue(Value);
+        const auto B = Paint();
+        B->SaveToPNG(std::string(ZV_TEST_OUTPUT_DIR) + "/circular-gauge-value-" + std::to_string(int(Value * 10)) + ".png");
+        EXPECT_TRUE(ColorNear(PixelAt(*B, AtAngle(Angle, ProbeRadius)), White, 60)) << "the hand";
+        EXPECT_FALSE(ColorNear(PixelAt(*B, AtAngle(Angle + 180, ProbeRadius)), White, 120)) << "no hand opposite";
+        EXPECT_FALSE(ColorNear(PixelAt(*B, AtAngle(Angle + 90, ProbeRadius)), White, 120)) << "no hand across";
+    }
+}
+
+TEST_F(CircularGaugePixels, HidingTheHandsPartLeavesTheDialAsWithoutHands)
+{
+    // Just above the thin hand, on the big one's unshaded half.
+    const Gfx::TPointF Rest{AtAngle(270, ProbeRadius).X, Pivot.Y - 2};
+    const auto WithHands = Paint();
+    EXPECT_TRUE(ColorNear(PixelAt(*WithHands, Rest), White, 60)) << "the hands rest at 9 o'clock";
+    Gauge->SetParts(TParts::All() - TParts{TPart::gpHands});
+    const auto WithoutPart = Paint();
+    Gauge->SetParts(TParts::All());
+    Gauge->SetHands({});
+    const auto WithoutHands = Paint();
+    EXPECT_TRUE(NoPixel(*WithoutPart, [&](int32_t X, int32_t Y, Gdip::TZVGPColor C) {
+        return C != WithoutHands->Pixel(X, Y);
+    }));
+    EXPECT_FALSE(ColorNear(PixelAt(*WithoutPart, Rest), White, 120));
+}
+
+TEST_F(CircularGaugePixels, BackfaceColourPaintsTheDial)
+{
+    const auto Before = Paint();
+    for (double Angle : {90.0, 135.0, 180.0})
+        EXPECT_TRUE(ColorNear(PixelAt(*Before, AtAngle(Angle, ProbeRadius)), Black, 30)) << Angle;
+    Gauge->SetBackfaceColor(Red);
+    const auto After = Paint();
+    for (double Angle : {90.0, 135.0, 180.0})
+        EXPECT_TRUE(ColorNear(PixelAt(*After, AtAngle(Angle, ProbeRadius)), Red, 30)) << Angle;
+}
+
+TEST_F(CircularGaugePixels, FlatFrameShadesShowOnTheBevels)
+{
+    Gauge->SetEnableGradients(false);
+    const auto B = Paint();
+    // The frame's upper left bevel is lightened, its lower right one darkened.
+    EXPECT_TRUE(ColorNear(B->Pixel(2, 200), White, 10));
+    EXPECT_TRUE(ColorNear(B->Pixel(397, 200), 0xFF545454, 10));
+}
+
+} // namespace
+} // namespace CircularGaugeTest

@@ -1,0 +1,107 @@
+// What a circular gauge writes into form text, and what reading it back restores.
+
+#include "CircularGaugeTestFixture.h"
+
+#include "platform/rtl/FormStream.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace CircularGaugeTest {
+namespace {
+
+const bool Registered = (Rtl::RegisterClass<TGaugeUnderTest>("TGaugeUnderTest"), true);
+
+std::vector<std::string> Lines(const std::string& Text)
+{
+    std::vector<std::string> Result;
+    std::istringstream In(Text);
+    for (std::string Line; std::getline(In, Line);)
+        Result.push_back(Line);
+    return Result;
+}
+
+std::unique_ptr<TGaugeUnderTest> ReadBack(const std::string& Text)
+{
+    std::unique_ptr<Rtl::TComponent> Read(Rtl::ReadComponentText(Text, nullptr));
+    auto* Gauge = dynamic_cast<TGaugeUnderTest*>(Read.get());
+    EXPECT_NE(Gauge, nullptr);
+    Read.release();
+    return std::unique_ptr<TGaugeUnderTest>(Gauge);
+}
+
+TEST(CircularGaugeStream, AnUnchangedGaugeStreamsItsPlaceAndItsGeneratedLabelsOnly)
+{
+    ASSERT_TRUE(Registered);
+    std::unique_ptr<TZVCustomCircularGauge> Gauge(Rtl::New<TZVCustomCircularGauge>(nullptr));
+    std::vector<std::string> Expected{"object TZVCustomCircularGauge", "  Left = 0", "  Top = 0", "  Labels.Strings = ("};
+    for (int I = 0; I < 12; ++I)
+        Expected.push_back("    '" + std::to_string(I) + "'" + (I == 11 ? ")" : ""));
+    Expected.push_back("end");
+    // The numbers differ from the Roman default labels, so they are stored.
+    EXPECT_EQ(Lines(Rtl::WriteComponentText(*Gauge)), Expected);
+}
+
+TEST(CircularGaugeStream, ChangedPropertiesAreWrittenAndReadBack)
+{
+    std::unique_ptr<TGaugeUnderTest> Gauge(Rtl::New<TGaugeUnderTest>(nullptr));
+    Gauge->SetMax(200);
+    Gauge->SetValue(150);
+    Gauge->SetStartAngle(225);
+    Gauge->SetStopAngle(495);
+    Gauge->SetCaption("Fuel");
+    Gauge->SetFrameColor(0xFFFF0000);
+    Gauge->SetParts(TParts::All() - TParts{TPart::gpGlass});
+    Gauge->SetHands({THand::ghBig});
+    Gauge->SetMajorMarker(TMarker::gmCircle);
+    Gfx::TZVPathData Custom;
+    Custom.SetPathString("M 40,0 60,0 50,8 Z");
+    Gauge->SetMinorMarkerPath(Custom);
+    Gauge->SetDecoration(ZV::Dravik::TDecoration::dcStar);
+    Gauge->SetFormatStr("0.0");
+
+    const std::string Text = Rtl::WriteComponentText(*Gauge);
+    for (const char* Written : {"Max = 200", "Value = 150", "StartAngle = 225", "StopAngle = 495", "Caption = 'Fuel'",
+                                "FrameColor = -65536", "Hands = [ghBig]", "MajorMarker = gmCircle",
+                                "MinorMarker = gmCustom", "MinorMarkerPath = ", "Decoration = dcStar",
+                                "FormatStr = '0.0'", "Parts = ["})
+        EXPECT_NE(Text.find(Written), std::string::npos) << Written << " in\n" << Text;
+    for (const char* Unwritten : {"Min =", "MajorMarkerPath", "BoltColor", "Time", "DecorationPath"})
+        EXPECT_EQ(Text.find(Unwritten), std::string::npos) << Unwritten << " in\n" << Text;
+
+    const auto Read = ReadBack(Text);
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->Max(), 200);
+    EXPECT_EQ(Read->Value(), 150) << "the range is read before the value";
+    EXPECT_EQ(Read->StartAngle(), 225);
+    EXPECT_EQ(Read->Caption(), "Fuel");
+    EXPECT_EQ(Read->FrameColor(), 0xFFFF0000u);
+    EXPECT_EQ(Read->Parts(), Gauge->Parts());
+    EXPECT_EQ(Read->Hands(), Gauge->Hands());
+    EXPECT_EQ(Read->MajorMarker(), TMarker::gmCircle);
+    EXPECT_EQ(Read->MinorMarker(), TMarker::gmCustom);
+    EXPECT_EQ(Read->MinorMarkerPath().Points(), Custom.Points());
+    EXPECT_EQ(Read->Decoration(), ZV::Dravik::TDecoration::dcStar);
+    EXPECT_EQ(Read->Labels().ToVector(), Gauge->Labels().ToVector());
+    EXPECT_EQ(Read->Labels()[1], "16.7") << "200 / 12 under the stored format";
+    EXPECT_EQ(Rtl::WriteComponentText(*Read), Text) << "a second round writes the same";
+}
+
+TEST(CircularGaugeStream, LabelsSetByTheUserSurviveTheRangeBeingRead)
+{
+    std::unique_ptr<TGaugeUnderTest> Gauge(Rtl::New<TGaugeUnderTest>(nullptr));
+    Gauge->SetMax(100);
+    Rtl::TStringList Words{"none", "some", "all"};
+    Gauge->SetLabels(Words);
+    const auto Read = ReadBack(Rtl::WriteComponentText(*Gauge));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->Max(), 100);
+    EXPECT_EQ(Read->Labels().ToVector(), (std::vector<std::string>{"none", "some", "all"}));
+}
+
+} // namespace
+} // namespace CircularGaugeTest
