@@ -108,9 +108,8 @@ const std::vector<std::string>& TZVCustomCircularGauge::HandIdentifiers()
 const std::vector<std::string>& TZVCustomCircularGauge::PartIdentifiers()
 {
     static const std::vector<std::string> Identifiers{
-        "gpFrame",  "gpBackface",          "gpHands",     "gpDecoration",  "gpMajorMarkers",
-        "gpMinorMarkers", "gpLabels", "gpMeasurementLabels", "gpMainLabel", "gpDetailLabel",
-        "gpKnob",   "gpGlass",             "gpBolts"};
+        "gpFrame", "gpBackface", "gpHands", "gpDecoration", "gpMajorMarkers", "gpMinorMarkers", "gpLabels",
+        "gpMeasurementLabels", "gpMainLabel", "gpDetailLabel", "gpKnob", "gpGlass", "gpBolts"};
     return Identifiers;
 }
 
