@@ -79,7 +79,7 @@ std::string SafeFileName(const std::string& Name)
 
 } // namespace
 
-double ShareWithin(const Gdip::TZVGPBitmap& A, const Gdip::TZVGPBitmap& B, int Tolerance)
+double ShareWithin(const Gdip::TZVGPBitmap& A, const Gdip::TZVGPBitmap& B, int Tolerance, int Reach)
 {
     if (A.Width() != B.Width() || A.Height() != B.Height())
         return 0;
@@ -87,10 +87,18 @@ double ShareWithin(const Gdip::TZVGPBitmap& A, const Gdip::TZVGPBitmap& B, int T
     if (Total == 0)
         return 1;
     const TPixelReader PixelA(A), PixelB(B);
+    auto MatchesNear = [&](const TPixelReader& Own, const TPixelReader& Other, int X, int Y) {
+        const TChannels C = OverWhite(Own(X, Y));
+        for (int J = std::max(0, Y - Reach); J <= std::min(A.Height() - 1, Y + Reach); ++J)
+            for (int I = std::max(0, X - Reach); I <= std::min(A.Width() - 1, X + Reach); ++I)
+                if (Difference(C, OverWhite(Other(I, J))) <= Tolerance)
+                    return true;
+        return false;
+    };
     long Alike = 0;
     for (int Y = 0; Y < A.Height(); ++Y)
         for (int X = 0; X < A.Width(); ++X)
-            Alike += Difference(OverWhite(PixelA(X, Y)), OverWhite(PixelB(X, Y))) <= Tolerance;
+            Alike += MatchesNear(PixelA, PixelB, X, Y) && MatchesNear(PixelB, PixelA, X, Y);
     return double(Alike) / double(Total);
 }
 

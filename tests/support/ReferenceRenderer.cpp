@@ -14,24 +14,24 @@ namespace {
 constexpr int MaxSide = 32767;
 
 // A fresh, empty file in the temporary folder, removed with this object.
-class TTemporaryPng {
+class TTemporaryFile {
 public:
-    TTemporaryPng()
+    explicit TTemporaryFile(const std::string& Extension)
     {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "zv-reference-XXXXXX.png").string();
-        const int Fd = mkstemps(Pattern.data(), 4);
+        std::string Pattern = (std::filesystem::temp_directory_path() / ("zv-reference-XXXXXX" + Extension)).string();
+        const int Fd = mkstemps(Pattern.data(), static_cast<int>(Extension.size()));
         if (Fd < 0)
             throw Rtl::Exception("cannot make a temporary file in " + std::filesystem::temp_directory_path().string());
         close(Fd);
         FName = Pattern;
     }
-    ~TTemporaryPng()
+    ~TTemporaryFile()
     {
         std::error_code Ignored;
         std::filesystem::remove(FName, Ignored);
     }
-    TTemporaryPng(const TTemporaryPng&) = delete;
-    TTemporaryPng& operator=(const TTemporaryPng&) = delete;
+    TTemporaryFile(const TTemporaryFile&) = delete;
+    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
     const std::string& Name() const { return FName; }
 
 private:
@@ -43,16 +43,33 @@ std::vector<std::string> RsvgCommand(const std::string& In, const std::string& O
     return {"rsvg-convert", "-w", std::to_string(Width), "-h", std::to_string(Height), "-f", "png", "-o", Out, In};
 }
 
+// Out ending in ".svg" receives resvg's laid-out document instead of pixels.
 std::vector<std::string> ResvgCommand(const std::string& In, const std::string& Out, int Width, int Height)
 {
     return {"node", ZV_RESVG_SCRIPT, ZV_RESVG_DIR, In, Out, std::to_string(Width), std::to_string(Height)};
+}
+
+TProcessResult Run(const std::vector<std::string>& Command, TReferenceRenderer Renderer, const std::string& SvgFile)
+{
+    TProcessResult Result = RunProcess(Command);
+    if (Result.ExitCode != 0)
+        throw Rtl::Exception(std::string(RendererName(Renderer)) + " failed on " + SvgFile + ": " + Result.Output);
+    return Result;
 }
 
 } // namespace
 
 const char* RendererName(TReferenceRenderer Renderer)
 {
-    return Renderer == TReferenceRenderer::Rsvg ? "rsvg" : "resvg";
+    switch (Renderer) {
+    case TReferenceRenderer::Rsvg:
+        return "rsvg";
+    case TReferenceRenderer::Resvg:
+        return "resvg";
+    case TReferenceRenderer::ResvgLayout:
+        return "resvg layout";
+    }
+    return "?";
 }
 
 bool ResvgAvailable(std::string& Why)
@@ -74,19 +91,23 @@ std::unique_ptr<Gdip::TZVGPBitmap> RenderReference(TReferenceRenderer Renderer, 
     if (Width <= 0 || Height <= 0 || Width > MaxSide || Height > MaxSide)
         throw Rtl::EArgumentOutOfRange("reference size " + std::to_string(Width) + " x " + std::to_string(Height) +
                                        " is out of range");
-    if (Renderer == TReferenceRenderer::Resvg) {
+    if (Renderer != TReferenceRenderer::Rsvg) {
         std::string Why;
         if (!ResvgAvailable(Why))
             throw Rtl::Exception("resvg is not available: " + Why);
     }
     // An absolute name cannot be taken for an option, whatever it starts with.
     const std::string In = std::filesystem::absolute(SvgFile).string();
-    TTemporaryPng Out;
-    const auto Command = Renderer == TReferenceRenderer::Rsvg ? RsvgCommand(In, Out.Name(), Width, Height)
-                                                              : ResvgCommand(In, Out.Name(), Width, Height);
-    const TProcessResult Run = RunProcess(Command);
-    if (Run.ExitCode != 0)
-        throw Rtl::Exception(std::string(RendererName(Renderer)) + " failed on " + SvgFile + ": " + Run.Output);
+    TTemporaryFile Out(".png");
+    if (Renderer == TReferenceRenderer::Rsvg) {
+        Run(RsvgCommand(In, Out.Name(), Width, Height), Renderer, SvgFile);
+    } else if (Renderer == TReferenceRenderer::Resvg) {
+        Run(ResvgCommand(In, Out.Name(), Width, Height), Renderer, SvgFile);
+    } else {
+        TTemporaryFile Layout(".svg");
+        Run(ResvgCommand(In, Layout.Name(), Width, Height), Renderer, SvgFile);
+        Run(RsvgCommand(Layout.Name(), Out.Name(), Width, Height), Renderer, SvgFile);
+    }
 
     std::unique_ptr<Gdip::TZVGPBitmap> Image(Gdip::TZVGPBitmap::LoadFromPNG(Out.Name()));
     if (Image->Width() != Width || Image->Height() != Height)

@@ -14,6 +14,10 @@ enum class TReferenceRenderer {
     // resvg through node, installed into the build folder on first need; draws text on paths.
     // It scales uniformly, so the size asked for must have the document's aspect ratio.
     Resvg,
+    // resvg lays the document out, text on paths included, and writes it with every glyph as an
+    // outline; rsvg-convert rasterises that. It compares our layout with resvg's without the
+    // differences of two rasterisers.
+    ResvgLayout,
 };
 
 const char* RendererName(TReferenceRenderer Renderer);

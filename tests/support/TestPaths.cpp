@@ -30,6 +30,15 @@ std::vector<std::string> CorpusFiles()
     return Names;
 }
 
+TPixelSize CorpusPixelSize(const std::string& Name)
+{
+    if (Name == "viewbox-none.svg" || Name == "viewbox-xmidymid.svg")
+        return {300, 150};
+    if (Name == "units-mm.svg")
+        return {189, 189};
+    return {};
+}
+
 std::string OutputDir()
 {
     return ZV_TEST_OUTPUT_DIR;

@@ -14,6 +14,13 @@ std::string CorpusFile(const std::string& Name);
 // File names (not paths) of every .svg in the corpus, sorted.
 std::vector<std::string> CorpusFiles();
 
+struct TPixelSize {
+    int Width = 200;
+    int Height = 200;
+};
+// The size a corpus file is rendered at; the corpus keeps to 200 by 200 where the feature allows.
+TPixelSize CorpusPixelSize(const std::string& Name);
+
 // The build's test-output folder; it exists.
 std::string OutputDir();
 std::string OutputFile(const std::string& Name);

@@ -1,5 +1,6 @@
-// Renders an SVG file into a PNG of the given size with resvg.
-// Usage: node resvg-render.cjs MODULE_FOLDER INPUT.svg OUTPUT.png WIDTH HEIGHT
+// Renders an SVG file into a PNG of the given size with resvg, or, for an OUTPUT ending in
+// ".svg", writes resvg's laid-out document with text turned into outlines.
+// Usage: node resvg-render.cjs MODULE_FOLDER INPUT.svg OUTPUT.png|OUTPUT.svg WIDTH HEIGHT
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -11,6 +12,10 @@ const resvg = new Resvg(fs.readFileSync(input), {
   fitTo: { mode: 'width', value: Number(width) },
   font: { loadSystemFonts: true, defaultFontFamily: 'DejaVu Sans' },
 });
+if (output.endsWith('.svg')) {
+  fs.writeFileSync(output, resvg.toString());
+  process.exit(0);
+}
 const image = resvg.render();
 // resvg scales uniformly only; a height that does not follow from the width cannot be honoured.
 if (image.height !== Number(height)) {

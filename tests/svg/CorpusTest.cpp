@@ -24,31 +24,21 @@ namespace {
 
 // Channels may differ this much where two rasterisers shade an edge differently.
 constexpr int Tolerance = 8;
+// Two text shapers place a glyph along a path up to a pixel apart (their kerning and advances
+// differ slightly): against the second reference's layout a pixel may match one of its
+// neighbours, and a smaller share must be alike.
+constexpr int LayoutReach = 1;
+constexpr double RequiredOfLayout = 0.97;
 // Below this share a person should look at the comparison sheet ...
 constexpr double LookAtIt = 0.995;
 // ... and below this the renderer draws something else.
 constexpr double Required = 0.99;
 
-struct TPixelSize {
-    int Width = 200;
-    int Height = 200;
-};
-
-// The sizes the corpus's notes give; every other file is 200 by 200.
-TPixelSize PixelSizeOf(const std::string& Name)
-{
-    if (Name == "viewbox-none.svg" || Name == "viewbox-xmidymid.svg")
-        return {300, 150};
-    if (Name == "units-mm.svg")
-        return {189, 189};
-    return {};
-}
-
-// rsvg leaves out text on a path; those files are compared with resvg.
+// rsvg leaves out text on a path; those files are compared with resvg's layout.
 TReferenceRenderer ReferenceFor(const std::string& Name)
 {
     const bool TextOnPath = Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg";
-    return TextOnPath ? TReferenceRenderer::Resvg : TReferenceRenderer::Rsvg;
+    return TextOnPath ? TReferenceRenderer::ResvgLayout : TReferenceRenderer::Rsvg;
 }
 
 std::unique_ptr<Gdip::TZVGPBitmap> RenderOurs(const std::string& File, const TPixelSize& Size)
@@ -70,23 +60,24 @@ TEST_P(CorpusDrawing, LooksLikeTheReference)
 {
     const std::string Name = GetParam();
     const TReferenceRenderer Renderer = ReferenceFor(Name);
-    if (Renderer == TReferenceRenderer::Resvg) {
+    if (Renderer != TReferenceRenderer::Rsvg) {
         std::string Why;
         if (!ResvgAvailable(Why))
             GTEST_SKIP() << Name << " needs resvg: " << Why;
     }
-    const TPixelSize Size = PixelSizeOf(Name);
+    const TPixelSize Size = CorpusPixelSize(Name);
     const auto Ours = RenderOurs(CorpusFile(Name), Size);
     const auto Reference = RenderReference(Renderer, CorpusFile(Name), Size.Width, Size.Height);
 
-    const double Share = ShareWithin(*Ours, *Reference, Tolerance);
+    const int Reach = Renderer == TReferenceRenderer::ResvgLayout ? LayoutReach : 0;
+    const double Share = ShareWithin(*Ours, *Reference, Tolerance, Reach);
     std::printf("corpus %-30s against %-5s %7.3f %% of pixels alike\n", Name.c_str(), RendererName(Renderer),
                 100 * Share);
     RecordProperty("share_alike", std::to_string(Share));
     std::string Sheet;
     if (Share < LookAtIt)
         Sheet = WriteComparison(*Ours, *Reference, Tolerance, "corpus-" + Name);
-    EXPECT_GE(Share, Required) << Name << " differs from " << RendererName(Renderer) << "; see " << Sheet;
+    EXPECT_GE(Share, Renderer == TReferenceRenderer::ResvgLayout ? RequiredOfLayout : Required) << Name << " differs from " << RendererName(Renderer) << "; see " << Sheet;
 }
 
 std::string TestName(const testing::TestParamInfo<std::string>& Info)

@@ -13,21 +13,6 @@ using namespace ZV::Dravik::Testing;
 
 namespace {
 
-struct TPixelSize {
-    int Width = 200;
-    int Height = 200;
-};
-
-// The size each file asks for; the corpus keeps to 200 by 200 where the feature allows.
-TPixelSize PixelSizeOf(const std::string& Name)
-{
-    if (Name == "viewbox-none.svg" || Name == "viewbox-xmidymid.svg")
-        return {300, 150};
-    if (Name == "units-mm.svg")
-        return {189, 189};
-    return {};
-}
-
 bool NeedsTextOnPath(const std::string& Name)
 {
     return Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg";
@@ -57,7 +42,7 @@ std::vector<std::string> DrawnByBoth()
 {
     std::vector<std::string> Names;
     for (const std::string& Name : CorpusFiles())
-        if (!NeedsTextOnPath(Name) && PixelSizeOf(Name).Width == PixelSizeOf(Name).Height)
+        if (!NeedsTextOnPath(Name) && CorpusPixelSize(Name).Width == CorpusPixelSize(Name).Height)
             Names.push_back(Name);
     return Names;
 }
@@ -91,7 +76,7 @@ TEST(Corpus, ReadmeListsEveryFileAndNoOther)
 TEST_P(CorpusDrawing, RendersWithTheReferenceItIsComparedWith)
 {
     const std::string Name = GetParam();
-    const TPixelSize Size = PixelSizeOf(Name);
+    const TPixelSize Size = CorpusPixelSize(Name);
     TReferenceRenderer Renderer = TReferenceRenderer::Rsvg;
     if (NeedsTextOnPath(Name)) {
         std::string Why;
@@ -109,7 +94,7 @@ TEST_P(CorpusDrawing, RendersWithTheReferenceItIsComparedWith)
 TEST_P(CorpusDrawingOfBoth, ReferencesAgree)
 {
     const std::string Name = GetParam();
-    const TPixelSize Size = PixelSizeOf(Name);
+    const TPixelSize Size = CorpusPixelSize(Name);
     std::string Why;
     if (!ResvgAvailable(Why))
         GTEST_SKIP() << Why;

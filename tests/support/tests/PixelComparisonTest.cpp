@@ -45,6 +45,14 @@ TEST(ShareWithin, ARenderingSharesEverythingWithItselfAndLessWithAShiftedCopy)
     EXPECT_DOUBLE_EQ(ShareWithin(*Original, *Square(35), 255), 1.0);
 }
 
+TEST(ShareWithin, AReachForgivesShiftsUpToItsWidthOnly)
+{
+    const auto Original = Square(25);
+    EXPECT_DOUBLE_EQ(ShareWithin(*Original, *Square(26), 0, 1), 1.0);
+    EXPECT_LT(ShareWithin(*Original, *Square(27), 0, 1), 0.99);
+    EXPECT_DOUBLE_EQ(ShareWithin(*Original, *Square(27), 0, 2), 1.0);
+}
+
 TEST(ShareWithin, ChannelsAreComparedOverWhiteWithAlphaAsWell)
 {
     struct Case {
