@@ -1,5 +1,6 @@
 #include "examples/gallery/GalleryForm.h"
 
+#include "framework/ZV.Dravik.Instruments.h"
 #include "framework/ZVSVGControl.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormStream.h"
@@ -51,7 +52,8 @@ void CheckPictureSize(const Vcl::TForm& Form)
 void RegisterGalleryClasses()
 {
     ZV::Dravik::Register();
-    // Panels register themselves only when something links their unit in.
+    // These classes register themselves only when something links their unit in.
+    Rtl::RegisterClass<ZV::Dravik::TZVCustomCircularGauge>("TZVCustomCircularGauge");
     Rtl::RegisterClass<Vcl::TPanel>("TPanel");
 }
 

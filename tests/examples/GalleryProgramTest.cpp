@@ -2,6 +2,7 @@
 // the picture it leaves.
 
 #include "examples/gallery/GalleryForm.h"
+#include "framework/ZV.Dravik.Instruments.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "tests/support/PixelComparison.h"
 #include "tests/support/Process.h"
@@ -58,14 +59,16 @@ int ColourDistance(uint32_t A, uint32_t B)
     return Worst;
 }
 
-// The share of pixels inside the control's rectangle that differ from Background.
-double PaintedShare(const Gdip::TZVGPBitmap& Picture, const Vcl::TControl& Control, uint32_t Background)
+// The share of pixels inside the control's rectangle whose colour is (Near) or is not within
+// Tolerance of Colour.
+double ShareOfColour(const Gdip::TZVGPBitmap& Picture, const Vcl::TControl& Control, uint32_t Colour, int Tolerance,
+                     bool Near)
 {
-    int Painted = 0;
+    int Count = 0;
     for (int32_t Y = Control.Top(); Y < Control.Top() + Control.Height(); ++Y)
         for (int32_t X = Control.Left(); X < Control.Left() + Control.Width(); ++X)
-            Painted += ColourDistance(Picture.Pixel(X, Y), Background) > 8;
-    return double(Painted) / (double(Control.Width()) * Control.Height());
+            Count += (ColourDistance(Picture.Pixel(X, Y), Colour) <= Tolerance) == Near;
+    return double(Count) / (double(Control.Width()) * Control.Height());
 }
 
 bool InsideAnyControl(const Vcl::TForm& Form, int32_t X, int32_t Y)
@@ -132,8 +135,25 @@ TEST_F(ShippedGallery, PaintsEveryControlOverTheBackground)
     const uint32_t Background = Form->Color() | 0xFF000000u;
     for (int32_t I = 0; I < Form->ControlCount(); ++I) {
         const Vcl::TControl& Control = *Form->Controls(I);
-        EXPECT_GT(PaintedShare(*Picture, Control, Background), 0.5) << Control.Name();
+        EXPECT_GT(ShareOfColour(*Picture, Control, Background, 8, false), 0.5) << Control.Name();
     }
+}
+
+// Each gauge's own dial and frame colours cover a good part of its place: the settings of
+// the form reach the picture, at the gauge's position.
+TEST_F(ShippedGallery, ShowsEachGaugeInItsOwnDialAndFrameColours)
+{
+    ASSERT_NE(Picture, nullptr) << Run.Output;
+    int Gauges = 0;
+    for (int32_t I = 0; I < Form->ControlCount(); ++I) {
+        const auto* Gauge = dynamic_cast<const ZV::Dravik::TZVCustomCircularGauge*>(Form->Controls(I));
+        if (!Gauge)
+            continue;
+        ++Gauges;
+        EXPECT_GT(ShareOfColour(*Picture, *Gauge, Gauge->BackfaceColor(), 16, true), 0.15) << Gauge->Name();
+        EXPECT_GT(ShareOfColour(*Picture, *Gauge, Gauge->FrameColor(), 16, true), 0.1) << Gauge->Name();
+    }
+    EXPECT_GE(Gauges, 6);
 }
 
 TEST_F(ShippedGallery, IsTheFormPaintedWithoutNamingIt)
