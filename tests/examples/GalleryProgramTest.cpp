@@ -265,6 +265,13 @@ TEST(GalleryProgram, RefusesAFolderAsItsForm)
     EXPECT_TRUE(StartsWith(Result.Output, "gallery: " + Folder + ": is a folder")) << Result.Output;
 }
 
+TEST(GalleryProgram, StopsReadingAFileThatNeverEnds)
+{
+    const TProcessResult Result = RunGallery({"/dev/zero", "-o", FreshPicture("gallery-endless.png")});
+    EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
+    EXPECT_TRUE(StartsWith(Result.Output, "gallery: /dev/zero: is larger than any form text")) << Result.Output;
+}
+
 TEST(GalleryProgram, ReportsAPictureThatCannotBeWritten)
 {
     const std::string PicturePath = OutputFile("no-such-folder/gallery.png");
