@@ -18,7 +18,7 @@ double Span(int32_t StartAngle, int32_t StopAngle)
 
 int32_t ClampCount(int64_t Count)
 {
-    return static_cast<int32_t>(Rtl::EnsureRange(Count, int64_t{0}, int64_t{std::numeric_limits<int32_t>::max()}));
+    return static_cast<int32_t>(Rtl::EnsureRange(Count, int64_t{0}, int64_t{MaxGeneratedMarks}));
 }
 
 // Minor intervals on the whole arc; int64 so that large marker counts do not overflow.

@@ -19,8 +19,12 @@ double MajorStep(int32_t StartAngle, int32_t StopAngle, int32_t MajorMarkers);
 // The angle between two minor positions, MinorMarkers of them between two major ones;
 // 0 without major markers.
 double MinorStep(int32_t StartAngle, int32_t StopAngle, int32_t MajorMarkers, int32_t MinorMarkers);
+// More marks or labels than this cannot be told apart on any dial; a larger count would only
+// exhaust memory, so the builders stop there.
+constexpr int32_t MaxGeneratedMarks = 10000;
+
 // How many copies of the first mark complete the ring of major (minor) marks: a full circle
-// leaves out the position that falls on the first. Never negative.
+// leaves out the position that falls on the first. Never negative, never above MaxGeneratedMarks.
 int32_t MajorCopies(bool FullCircle, int32_t MajorMarkers);
 int32_t MinorCopies(bool FullCircle, int32_t MajorMarkers, int32_t MinorMarkers);
 // The last index of the major positions that carry labels; at least 0, so that an arc

@@ -33,6 +33,15 @@ bool IsFinite(const Gfx::TRectF& R)
     return std::isfinite(R.Left) && std::isfinite(R.Top) && std::isfinite(R.Right) && std::isfinite(R.Bottom);
 }
 
+// Unit scale without turning, and a shift within a hundredth of a pixel of whole pixels.
+bool IsPixelForPixel(const cairo_matrix_t& M)
+{
+    constexpr double Epsilon = 1e-2;
+    auto Whole = [](double V) { return std::abs(V - std::round(V)) < Epsilon; };
+    return std::abs(M.xx - 1) < 1e-6 && std::abs(M.yy - 1) < 1e-6 && M.xy == 0 && M.yx == 0 && Whole(M.x0) &&
+           Whole(M.y0);
+}
+
 cairo_filter_t FilterFor(int InterpolationMode)
 {
     switch (InterpolationMode) {
@@ -114,13 +123,21 @@ void TZVGPCanvas::DrawImage(const TZVGPBitmap& Image, const Gfx::TRectF& Dest, f
     if (!IsUsable(Combined))
         return;
 
+    // An image drawn at its own size onto whole pixels needs no filtering: a plain copy is many
+    // times faster, and the cached layers of every repaint are drawn that way.
+    const bool PixelForPixel = IsPixelForPixel(Combined);
+    if (PixelForPixel) {
+        Combined.x0 = std::round(Combined.x0);
+        Combined.y0 = std::round(Combined.y0);
+    }
+
     cairo_save(FContext);
     cairo_set_matrix(FContext, &Combined);
     cairo_set_source_surface(FContext, Image.Surface(), 0, 0);
     cairo_pattern_t* Source = cairo_get_source(FContext);
-    cairo_pattern_set_filter(Source, FilterFor(FInterpolationMode));
+    cairo_pattern_set_filter(Source, PixelForPixel ? CAIRO_FILTER_NEAREST : FilterFor(FInterpolationMode));
     // Padding keeps the filter from fading the edges; the clip keeps the image inside Dest.
-    cairo_pattern_set_extend(Source, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(Source, PixelForPixel ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
     cairo_new_path(FContext);
     cairo_rectangle(FContext, 0, 0, Image.Width(), Image.Height());
     cairo_clip(FContext);

@@ -30,6 +30,28 @@ std::vector<const TSVGGraphicElement*> AncestorsOf(const TSVGElement& E)
     return Chain;
 }
 
+bool HasGraphicChildren(const TSVGGraphicElement& E)
+{
+    return std::any_of(E.Items().begin(), E.Items().end(),
+                       [](const TSVGElement* Child) { return dynamic_cast<const TSVGGraphicElement*>(Child); });
+}
+
+// A shape that paints only its fill or only its stroke looks the same with its opacity folded
+// into that paint as composed in a group of its own, and costs no offscreen surface.
+void FoldOpacityOfSinglePaintShape(const TSVGGraphicElement& E, TSVGStyleValues& Style)
+{
+    if (!(Style.Opacity < 1) || dynamic_cast<const TSVGUse*>(&E) || dynamic_cast<const TSVGCustomText*>(&E) ||
+        HasGraphicChildren(E))
+        return;
+    const bool PaintsFill = Style.Fill.Kind != TSVGPaintKind::None;
+    const bool PaintsStroke = Style.Stroke.Kind != TSVGPaintKind::None && Style.StrokeWidth > 0;
+    if (PaintsFill && PaintsStroke)
+        return;
+    Style.FillOpacity *= Style.Opacity;
+    Style.StrokeOpacity *= Style.Opacity;
+    Style.Opacity = 1;
+}
+
 // Opens what an element puts around its content: its matrix and, below full opacity, a group.
 class TElementFrame {
 public:
@@ -138,7 +160,8 @@ private:
     {
         if (!E.Visible())
             return;
-        const TSVGStyleValues Style = E.ResolveStyle(Inherited);
+        TSVGStyleValues Style = E.ResolveStyle(Inherited);
+        FoldOpacityOfSinglePaintShape(E, Style);
         const TElementFrame Frame(FCr, E, Style);
         if (!Frame.Open())
             return;

@@ -58,11 +58,13 @@ TEST(CircularMath, StepsAndCopiesOfTheMarkerRings)
     }
 }
 
-TEST(CircularMath, HugeMarkerCountsClampTheirCopiesInsteadOfOverflowing)
+TEST(CircularMath, HugeMarkerCountsGenerateABoundedNumberOfMarks)
 {
-    EXPECT_EQ(MinorCopies(false, IntMax, IntMax), IntMax);
-    EXPECT_EQ(MinorCopies(true, IntMax, 0), IntMax - 1);
-    EXPECT_EQ(MajorCopies(false, IntMax), IntMax);
+    EXPECT_EQ(MinorCopies(false, IntMax, IntMax), MaxGeneratedMarks);
+    EXPECT_EQ(MinorCopies(true, IntMax, 0), MaxGeneratedMarks);
+    EXPECT_EQ(MajorCopies(false, IntMax), MaxGeneratedMarks);
+    EXPECT_EQ(LastMajorIndex(false, 2000000000), MaxGeneratedMarks);
+    EXPECT_EQ(MajorCopies(true, MaxGeneratedMarks), MaxGeneratedMarks - 1) << "counts up to the cap are kept";
     EXPECT_GT(MinorStep(0, 360, IntMax, IntMax), 0);
 }
 

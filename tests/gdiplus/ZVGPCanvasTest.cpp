@@ -132,6 +132,28 @@ TEST_F(ZVGPCanvasOverWhite, ScaledImageFillsExactlyItsRectangleInEveryMode)
     }
 }
 
+TEST_F(ZVGPCanvasOverWhite, AnImageAtItsOwnSizeOnWholePixelsIsCopiedExactly)
+{
+    TZVGPBitmap Pattern(4, 4);
+    for (int32_t Y = 0; Y < 4; ++Y)
+        for (int32_t X = 0; X < 4; ++X)
+            Pattern.SetPixel(X, Y, (X + Y) % 2 ? 0xFF102030 : 0x80FF8000);
+    for (int Mode : {0, int(InterpolationModeHighQualityBicubic)}) {
+        SCOPED_TRACE("mode " + std::to_string(Mode));
+        SetUp();
+        TZVGPCanvas Canvas(Target);
+        Canvas.SetInterpolationMode(Mode);
+        Canvas.SetMatrix(Translation(3, 2));
+        // A shift a hair off whole pixels still lands on them: no filter smears the checks.
+        Canvas.DrawImage(Pattern, Gfx::TRectF{7.009f, 5, 11.009f, 9});
+        for (int32_t Y = 0; Y < 4; ++Y)
+            for (int32_t X = 0; X < 4; ++X)
+                EXPECT_EQ(Target.Pixel(10 + X, 7 + Y), (X + Y) % 2 ? 0xFF102030u : 0xFFFFBF7Fu) << X << "," << Y;
+        EXPECT_EQ(Target.Pixel(9, 7), 0xFFFFFFFFu);
+        EXPECT_EQ(Target.Pixel(14, 7), 0xFFFFFFFFu);
+    }
+}
+
 TEST_F(ZVGPCanvasOverWhite, WorldTransformMovesAndScalesTheImage)
 {
     TZVGPCanvas Canvas(Target);

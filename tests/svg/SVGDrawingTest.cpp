@@ -141,6 +141,26 @@ TEST_F(SVGDrawing, GroupOpacityComposesTheGroupOnce)
     EXPECT_TRUE(ColorNear(B->Pixel(10, 10), 0x80FF0000, 2));
 }
 
+TEST_F(SVGDrawing, AShapesOpacityLooksLikeTheSameShapeInAGroupOfThatOpacity)
+{
+    // Fill only, stroke only, and both: the last keeps the overlap of its fill and stroke composed.
+    const char* Shapes[] = {
+        R"~(fill="#ff0000")~",
+        R"~(fill="none" stroke="#0000ff" stroke-width="12")~",
+        R"~(fill="#ff0000" stroke="#0000ff" stroke-width="12" stroke-opacity="0.5")~",
+    };
+    for (const char* Paint : Shapes) {
+        SCOPED_TRACE(Paint);
+        Load(std::string(R"~(<circle cx="50" cy="50" r="30" opacity="0.4" )~") + Paint + "/>");
+        const auto Own = Whole();
+        Load(std::string(R"~(<g opacity="0.4"><circle cx="50" cy="50" r="30" )~") + Paint + "/></g>");
+        const auto Grouped = Whole();
+        for (int Y = 0; Y < Size; Y += 3)
+            for (int X = 0; X < Size; X += 3)
+                ASSERT_TRUE(ColorNear(Own->Pixel(X, Y), Grouped->Pixel(X, Y), 2)) << X << "," << Y;
+    }
+}
+
 TEST_F(SVGDrawing, DisabledDrawsGreyAndDocumentOpacityFades)
 {
     Load(R"~(<rect width="100" height="100" fill="#ff0000"/>)~");
