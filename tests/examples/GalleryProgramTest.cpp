@@ -9,6 +9,7 @@
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,16 +32,22 @@ TProcessResult RunGallery(std::vector<std::string> Arguments)
 }
 
 // A picture path in the output folder with no file left from an earlier run.
+// ctest runs every test in a process of its own, side by side: each names its files for itself.
+std::string OwnOutputFile(const std::string& Name)
+{
+    return OutputFile(std::to_string(getpid()) + "-" + Name);
+}
+
 std::string FreshPicture(const std::string& Name)
 {
-    const std::string Path = OutputFile(Name);
+    const std::string Path = OwnOutputFile(Name);
     std::filesystem::remove(Path);
     return Path;
 }
 
 std::string WriteForm(const std::string& Name, const std::string& Text)
 {
-    const std::string Path = OutputFile(Name);
+    const std::string Path = OwnOutputFile(Name);
     std::ofstream(Path, std::ios::binary) << Text;
     return Path;
 }
@@ -258,7 +265,7 @@ TEST(GalleryProgram, RefusesPanelsNestedTooDeepWithoutRunningOutOfStack)
 
 TEST(GalleryProgram, RefusesAFolderAsItsForm)
 {
-    const std::string Folder = OutputFile("gallery-folder.form");
+    const std::string Folder = OwnOutputFile("gallery-folder.form");
     std::filesystem::create_directories(Folder);
     const TProcessResult Result = RunGallery({Folder, "-o", FreshPicture("gallery-folder.png")});
     EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
