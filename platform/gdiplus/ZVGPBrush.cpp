@@ -1,5 +1,7 @@
 #include "platform/gdiplus/ZVGPBrush.h"
 
+#include "platform/rtl/TypInfo.h"
+
 namespace Gdip {
 
 void TZVGPBrush::SetColor(TZVGPColor Value)
@@ -62,6 +64,19 @@ void TZVGPFont::Assign(const Rtl::TPersistent& Source)
     FWeight = Other->FWeight;
     FStyle = Other->FStyle;
     Changed();
+}
+
+const Rtl::TPropertyTable* TZVGPFont::PublishedProperties() const
+{
+    using P = Rtl::TPublished<TZVGPFont>;
+    static const Rtl::TPropertyTable Table{
+        P::String("Family", &TZVGPFont::Family, &TZVGPFont::SetFamily).Default(std::string("sans-serif")),
+        P::Single("Size", &TZVGPFont::Size, &TZVGPFont::SetSize).Default(12.0f),
+        P::Integer("Weight", &TZVGPFont::Weight, &TZVGPFont::SetWeight).Default(400),
+        P::Enumeration("Style", {"fsNormal", "fsItalic", "fsOblique"}, &TZVGPFont::Style, &TZVGPFont::SetStyle)
+            .Default(TZVGPFontStyle::Normal),
+    };
+    return &Table;
 }
 
 } // namespace Gdip

@@ -44,6 +44,8 @@ public:
     void SetStyle(TZVGPFontStyle Value);
 
     void Assign(const Rtl::TPersistent& Source) override;
+    // Family, Size, Weight and Style, so that a font property streams as Font.Size and so on.
+    const Rtl::TPropertyTable* PublishedProperties() const override;
 
 protected:
     virtual void Changed() {}

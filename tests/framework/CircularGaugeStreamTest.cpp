@@ -46,6 +46,22 @@ TEST(CircularGaugeStream, AnUnchangedGaugeStreamsItsPlaceAndItsGeneratedLabelsOn
     EXPECT_EQ(Lines(Rtl::WriteComponentText(*Gauge)), Expected);
 }
 
+TEST(CircularGaugeStream, FontsStreamByTheirOwnPropertiesAndReachTheLabels)
+{
+    std::unique_ptr<TGaugeUnderTest> Gauge(Rtl::New<TGaugeUnderTest>(nullptr));
+    Gauge->Font().SetSize(20);
+    Gauge->CaptionFont().SetWeight(700);
+    const std::string Text = Rtl::WriteComponentText(*Gauge);
+    EXPECT_NE(Text.find("  Font.Size = 20\n"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("  CaptionFont.Weight = 700\n"), std::string::npos) << Text;
+    EXPECT_EQ(Text.find("Font.Family"), std::string::npos) << "unchanged font members are not written";
+
+    const auto Read = ReadBack(Text);
+    EXPECT_EQ(Read->Font().Size(), 20);
+    EXPECT_EQ(Read->CaptionFont().Weight(), 700);
+    EXPECT_EQ(Read->Element("Labels").ComputedStyle().FontSize, 20);
+}
+
 TEST(CircularGaugeStream, ChangedPropertiesAreWrittenAndReadBack)
 {
     std::unique_ptr<TGaugeUnderTest> Gauge(Rtl::New<TGaugeUnderTest>(nullptr));
