@@ -27,7 +27,8 @@ Rtl::TPropertyTable TZVSVGCustomInstrument::DecorationProperties(TDecoration Def
                  Path.SetPathString(Text);
                  I.SetDecorationPath(Path);
              })
-            .StoredWhen(&TInstrument::IsDecorationPathStored),
+            // A drawing without the element has no path to store, custom or not.
+            .StoredWhen([](const TInstrument& I) { return I.IsDecorationPathStored() && I.GetDecorationPath(); }),
     };
 }
 

@@ -229,6 +229,16 @@ TEST_F(DecorationFormText, ABuiltInShapeIsStoredByItsNameAlone)
     EXPECT_EQ(DecorationText(*Read), Normalised(DecorationShape(TDecoration::dcAnchor)));
 }
 
+TEST_F(DecorationFormText, WithoutTheElementACustomDecorationStoresNoPath)
+{
+    std::unique_ptr<TUndecoratedInstrument> Written(Rtl::New<TUndecoratedInstrument>(nullptr));
+    Written->SetDecoration(TDecoration::dcCustom);
+    ASSERT_TRUE(Written->IsDecorationPathStored());
+    const std::string Text = Rtl::WriteComponentText(*Written);
+    EXPECT_NE(Text.find("Decoration = dcCustom"), std::string::npos) << Text;
+    EXPECT_EQ(Text.find("DecorationPath"), std::string::npos) << Text;
+}
+
 TEST_F(DecorationFormText, TheDefaultsStoreNothing)
 {
     std::unique_ptr<TTestInstrument> Written(Rtl::New<TTestInstrument>(nullptr));

@@ -187,6 +187,7 @@ protected:
 inline void RegisterTestInstruments()
 {
     Rtl::RegisterClass<TTestInstrument>("TTestInstrument");
+    Rtl::RegisterClass<TUndecoratedInstrument>("TUndecoratedInstrument");
 }
 
 } // namespace ZV::Dravik::Testing
