@@ -1,6 +1,7 @@
 #include "InstrumentOnForm.h"
 #include "TestInstrument.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormStream.h"
 #include "tests/gdiplus/PixelChecks.h"
 
@@ -180,6 +181,35 @@ TEST(DecorationMissing, WithoutTheElementOnlyTheRepaintOfUpdateDecorationRemains
     I->SetDecoration(TDecoration::dcStar);
     EXPECT_EQ(I->InvalidateCount(), Repaints + 1);
     EXPECT_TRUE(I->NeedBuffers());
+}
+
+// The decoration id on the drawing's level bar, a rectangle.
+class TRectDecoratedInstrument : public TTestInstrument {
+protected:
+    std::string DecorationId() const override { return "Level"; }
+};
+
+TEST(DecorationNotAPath, ConstructionRaisesInvalidCastAndLeavesNothingBehind)
+{
+    std::unique_ptr<Vcl::TForm> Owner(Rtl::New<Vcl::TForm>(nullptr));
+    EXPECT_THROW(Rtl::New<TRectDecoratedInstrument>(Owner.get()), Rtl::EInvalidCast);
+    EXPECT_EQ(Owner->ComponentCount(), 0);
+}
+
+TEST_F(DecorationOnForm, ADecorationElementThatIsNoPathRaisesInvalidCastFromEveryOperation)
+{
+    Instrument->Element<Svg::TSVGPath>("Decoration").SetId("");
+    Instrument->Element<Svg::TSVGGraphicElement>("Level").SetId("Decoration");
+    Gfx::TZVPathData Path;
+    Path.SetPathString(Triangle);
+    EXPECT_THROW(Instrument->GetDecorationPath(), Rtl::EInvalidCast);
+    EXPECT_THROW(Instrument->SetDecorationPath(Path), Rtl::EInvalidCast);
+    EXPECT_EQ(Instrument->Decoration(), TDecoration::dcNone) << "nothing was set";
+    EXPECT_THROW(Instrument->SetDecoration(TDecoration::dcStar), Rtl::EInvalidCast);
+    EXPECT_EQ(Instrument->Decoration(), TDecoration::dcStar) << "stored before the edit failed";
+    Instrument->BeginUpdate();
+    EXPECT_THROW(Instrument->EndUpdate(), Rtl::EInvalidCast);
+    EXPECT_FALSE(Instrument->IsUpdating());
 }
 
 class DecorationFormText : public ::testing::Test {

@@ -2,6 +2,7 @@
 #include "TestInstrument.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormStream.h"
 #include "tests/gdiplus/PixelChecks.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,12 @@ TEST_F(InstrumentBase, AFailingWorkerSkipsTheRepaintAndLeavesTheDocumentBracketC
     EXPECT_EQ(Instrument->InvalidateCount(), Repaints);
     Instrument->SVG().Changed();
     EXPECT_EQ(Notices, 1);
+
+    // Through the setter: the value is kept although its edit failed.
+    EXPECT_THROW(Instrument->SetDesign(TSVGDesign::sdSimple), std::runtime_error);
+    EXPECT_EQ(Instrument->Design(), TSVGDesign::sdSimple);
+    EXPECT_FALSE(Instrument->NeedBuffers());
+    EXPECT_EQ(Instrument->InvalidateCount(), Repaints);
 }
 
 TEST_F(InstrumentBase, OnAnEmptyDocumentOnlyUpdatePartsDoesNothing)
@@ -356,6 +363,48 @@ TEST_F(InstrumentBase, DoOnChangeRaisesOnChangeWithTheInstrumentAsSender)
     Instrument->SetOnChange([&](Rtl::TObject* Sender) { Senders.push_back(Sender); });
     Instrument->DoOnChange();
     EXPECT_EQ(Senders, std::vector<Rtl::TObject*>{Instrument});
+}
+
+TEST(InstrumentFormText, TheSharedPropertiesStreamWhenChangedAndReadBack)
+{
+    RegisterTestInstruments();
+    std::unique_ptr<TTestInstrument> Written(Rtl::New<TTestInstrument>(nullptr));
+    Written->SetBuffered(false);
+    Written->SetDesign(TSVGDesign::sdSimple);
+    Written->SetDecorationFillColor(0xFF87CEEB);
+    Written->SetDecorationStrokeColor(0);
+    Written->SetEnableGradients(false);
+    Written->SetLightColor(0xFFFFE0C0);
+    Written->SetFormatStr("0.00");
+    Written->SetStretch(true);
+    Written->SetQuality(3);
+    Written->SetOpacity(0.5f);
+    const std::string Text = Rtl::WriteComponentText(*Written);
+    // In the order of the class's table.
+    size_t Previous = 0;
+    for (const char* Line : {"Buffered = False", "Design = sdSimple", "DecorationFillColor = ",
+                             "DecorationStrokeColor = 0\n", "EnableGradients = False", "LightColor = ",
+                             "FormatStr = '0.00'", "Stretch = True", "Quality = 3", "Opacity = 0.5"}) {
+        const size_t At = Text.find(Line);
+        ASSERT_NE(At, std::string::npos) << Line << " in\n" << Text;
+        EXPECT_GT(At, Previous) << Line;
+        Previous = At;
+    }
+
+    std::unique_ptr<Rtl::TComponent> Read(Rtl::ReadComponentText(Text, nullptr));
+    auto* I = dynamic_cast<TTestInstrument*>(Read.get());
+    ASSERT_NE(I, nullptr);
+    EXPECT_FALSE(I->Buffered());
+    EXPECT_EQ(I->Design(), TSVGDesign::sdSimple);
+    EXPECT_EQ(I->DecorationFillColor(), 0xFF87CEEBu);
+    EXPECT_EQ(I->DecorationStrokeColor(), 0u);
+    EXPECT_FALSE(I->EnableGradients());
+    EXPECT_EQ(I->LightColor(), 0xFFFFE0C0u);
+    EXPECT_EQ(I->FormatStr(), "0.00");
+    EXPECT_TRUE(I->Stretch());
+    EXPECT_EQ(I->Quality(), 3);
+    EXPECT_EQ(I->Opacity(), 0.5f);
+    EXPECT_EQ(Rtl::WriteComponentText(*I), Text) << "a second round writes the same";
 }
 
 TEST_F(InstrumentBase, ALookupOfAnotherKindRaisesInvalidCast)
