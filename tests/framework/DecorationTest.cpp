@@ -183,16 +183,24 @@ TEST(DecorationMissing, WithoutTheElementOnlyTheRepaintOfUpdateDecorationRemains
     EXPECT_TRUE(I->NeedBuffers());
 }
 
-// The decoration id on the drawing's level bar, a rectangle.
+// The decoration id on the drawing's level bar, a rectangle: its colours are read, its path
+// is not there.
 class TRectDecoratedInstrument : public TTestInstrument {
 protected:
     std::string DecorationId() const override { return "Level"; }
+};
+
+// The decoration id on a gradient, which has no colours to read either.
+class TGradientDecoratedInstrument : public TTestInstrument {
+protected:
+    std::string DecorationId() const override { return "GreyWalk"; }
 };
 
 TEST(DecorationNotAPath, ConstructionRaisesInvalidCastAndLeavesNothingBehind)
 {
     std::unique_ptr<Vcl::TForm> Owner(Rtl::New<Vcl::TForm>(nullptr));
     EXPECT_THROW(Rtl::New<TRectDecoratedInstrument>(Owner.get()), Rtl::EInvalidCast);
+    EXPECT_THROW(Rtl::New<TGradientDecoratedInstrument>(Owner.get()), Rtl::EInvalidCast);
     EXPECT_EQ(Owner->ComponentCount(), 0);
 }
 
