@@ -37,9 +37,10 @@ void TZVSVGCustomInstrument::SetDecoration(TDecoration Value)
     if (Value == FDecoration)
         return;
     FDecoration = Value;
-    // Choosing a custom decoration starts from an empty path; DecorationPath fills it.
+    // Choosing a custom decoration starts from an empty path; DecorationPath fills it. An id on
+    // something else than a path is left to the class's own UpdateDecoration.
     if (Value == TDecoration::dcCustom)
-        if (Svg::TSVGPath* Element = DecorationElement())
+        if (auto* Element = dynamic_cast<Svg::TSVGPath*>(FSVG->IdTable().Get(FDecorationID)))
             Element->Data().Clear();
     UpdateDecoration();
 }

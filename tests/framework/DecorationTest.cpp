@@ -220,6 +220,27 @@ TEST_F(DecorationOnForm, ADecorationElementThatIsNoPathRaisesInvalidCastFromEver
     EXPECT_FALSE(Instrument->IsUpdating());
 }
 
+// Applies shapes of its own instead of the base's, as the traffic light does for its lamps; its
+// decoration id names the group that carries their common paint.
+class TOwnShapesInstrument : public TTestInstrument {
+public:
+    int OwnUpdates = 0;
+
+protected:
+    std::string DecorationId() const override { return "Parts"; }
+    void UpdateDecoration() override { ++OwnUpdates; }
+};
+
+TEST(DecorationOwnShapes, ChoosingCustomLeavesAGroupIdToTheClassesOwnUpdate)
+{
+    std::unique_ptr<TOwnShapesInstrument> I(Rtl::New<TOwnShapesInstrument>(nullptr));
+    const int Before = I->OwnUpdates;
+    for (TDecoration Value : {TDecoration::dcCustom, TDecoration::dcStar, TDecoration::dcCustom, TDecoration::dcNone})
+        EXPECT_NO_THROW(I->SetDecoration(Value)) << DecorationName(Value);
+    EXPECT_EQ(I->OwnUpdates, Before + 4);
+    EXPECT_EQ(I->Decoration(), TDecoration::dcNone);
+}
+
 class DecorationFormText : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterTestInstruments(); }
