@@ -143,25 +143,18 @@ TRectF TZVPathData::GetBounds() const
 
 void TZVPathData::BeginUpdate()
 {
-    ++FUpdateCount;
+    FUpdate.Begin();
 }
 
 void TZVPathData::EndUpdate()
 {
-    if (FUpdateCount == 0)
-        return;
-    if (--FUpdateCount == 0 && FChangedInUpdate) {
-        FChangedInUpdate = false;
-        if (OnChange)
-            OnChange(this);
-    }
+    if (FUpdate.End() && OnChange)
+        OnChange(this);
 }
 
 void TZVPathData::Changed()
 {
-    if (FUpdateCount > 0)
-        FChangedInUpdate = true;
-    else if (OnChange)
+    if (FUpdate.Change() && OnChange)
         OnChange(this);
 }
 

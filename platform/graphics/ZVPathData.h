@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Geometry.h"
 #include "platform/rtl/System.h"
+#include "platform/rtl/UpdateBracket.h"
 
 #include <string>
 #include <vector>
@@ -65,8 +66,7 @@ private:
     void OpenFigure();
 
     std::vector<TPathPoint> FPoints;
-    int FUpdateCount = 0;
-    bool FChangedInUpdate = false;
+    Rtl::TUpdateBracket FUpdate;
 };
 
 } // namespace Gfx

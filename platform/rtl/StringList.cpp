@@ -117,18 +117,13 @@ bool TStrings::Equals(const TStrings& Other) const
 
 void TStrings::BeginUpdate()
 {
-    ++FUpdateCount;
+    FUpdate.Begin();
 }
 
 void TStrings::EndUpdate()
 {
-    if (FUpdateCount == 0)
-        return;
-    if (--FUpdateCount == 0 && FChangedInUpdate) {
-        FChangedInUpdate = false;
-        if (OnChange)
-            OnChange(this);
-    }
+    if (FUpdate.End() && OnChange)
+        OnChange(this);
 }
 
 void TStrings::CheckIndex(int32_t Index, int32_t Limit) const
@@ -148,9 +143,7 @@ void TStrings::Replace(const std::vector<std::string>& Lines)
 
 void TStrings::Changed()
 {
-    if (FUpdateCount > 0)
-        FChangedInUpdate = true;
-    else if (OnChange)
+    if (FUpdate.Change() && OnChange)
         OnChange(this);
 }
 

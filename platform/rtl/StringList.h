@@ -3,6 +3,7 @@
 // owners create. Every change is announced through OnChange, once per update bracket.
 
 #include "platform/rtl/System.h"
+#include "platform/rtl/UpdateBracket.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -73,8 +74,7 @@ private:
     void Changed();
 
     std::string FLineBreak = "\n";
-    int FUpdateCount = 0;
-    bool FChangedInUpdate = false;
+    TUpdateBracket FUpdate;
 };
 
 class TStringList : public TStrings {

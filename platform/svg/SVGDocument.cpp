@@ -172,24 +172,16 @@ void TSVGDocument::NotifyChanged()
 {
     if (FQuiet)
         return;
-    if (FUpdateCount > 0) {
-        FChangePending = true;
-        return;
-    }
-    if (OnChange)
+    if (FUpdate.Change() && OnChange)
         OnChange(this);
 }
 
-void TSVGDocument::OpenUpdate() { ++FUpdateCount; }
+void TSVGDocument::OpenUpdate() { FUpdate.Begin(); }
 
 void TSVGDocument::CloseUpdate()
 {
-    if (FUpdateCount == 0)
-        return;
-    if (--FUpdateCount == 0 && FChangePending) {
-        FChangePending = false;
+    if (FUpdate.End())
         NotifyChanged();
-    }
 }
 
 } // namespace Svg

@@ -5,6 +5,7 @@
 #include "platform/gdiplus/ZVGPCanvas.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/UpdateBracket.h"
 #include "platform/svg/SVGContainers.h"
 #include "platform/svg/SVGCustomText.h"
 #include "platform/svg/SVGGradients.h"
@@ -118,8 +119,7 @@ private:
 
     TSVGIdTable FIdTable;
     std::unordered_set<TSVGElement*> FElements;
-    int FUpdateCount = 0;
-    bool FChangePending = false;
+    Rtl::TUpdateBracket FUpdate;
     // Loading and freeing announce nothing element by element.
     bool FQuiet = false;
     std::optional<TSVGLength> FWidth, FHeight;
