@@ -339,7 +339,7 @@ void TZVCustomCircularGauge::SetLabelsStrokeColor(TZVGPColor Value)
     E->Stroke().SetKind(Value == 0 ? PaintNone : PaintSolid);
     E->Stroke().SetColor(Value);
     E->Changed();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetFrameColor(TZVGPColor Value)
@@ -354,7 +354,7 @@ void TZVCustomCircularGauge::SetFrameColor(TZVGPColor Value)
     // With gradients on the bevels keep them; switching them off applies the new shades.
     if (!FEnableGradients)
         SetFlatBevelShades(Value);
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetValue(float Value)
@@ -385,7 +385,7 @@ void TZVCustomCircularGauge::SetMin(float Value)
     FMin = Value;
     InitializeNumberLabels();
     UpdateHands();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetMax(float Value)
@@ -399,7 +399,7 @@ void TZVCustomCircularGauge::SetMax(float Value)
     FMax = Value;
     InitializeNumberLabels();
     UpdateHands();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 bool TZVCustomCircularGauge::IsCaptionStored() const { return FCaption != FDefaultCaption; }
@@ -423,12 +423,6 @@ bool TZVCustomCircularGauge::IsMinorMarkerPathStored() const { return FMinorMark
 std::string TZVCustomCircularGauge::GetDefaultLabels() const
 {
     return "XII\r\nI\r\nII\r\nIII\r\nIV\r\nV\r\nVI\r\nVII\r\nVIII\r\nIX\r\nX\r\nXI\r\n";
-}
-
-void TZVCustomCircularGauge::MarkLayersStaleAndRepaint()
-{
-    FNeedBuffers = true;
-    Invalidate();
 }
 
 Svg::TSVGGraphicElement* TZVCustomCircularGauge::GraphicElement(const std::string& Id) const
@@ -460,7 +454,7 @@ void TZVCustomCircularGauge::SetElementFill(TZVGPColor& Field, TZVGPColor Value,
         FSVG->Changed();
     else
         E->Changed();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetElementText(std::string& Field, const std::string& Value, const std::string& Id)
@@ -472,7 +466,7 @@ void TZVCustomCircularGauge::SetElementText(std::string& Field, const std::strin
     if (!FSVG->IdTable().TryGetValue(Id, Text))
         return;
     Text->SetText(Value);
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::ApplyFont(const std::string& Id, const Svg::TSVGFont& Font)
@@ -484,7 +478,7 @@ void TZVCustomCircularGauge::ApplyFont(const std::string& Id, const Svg::TSVGFon
     E->StyleProperties().SetValue(E->StyleProperties().Value() - Svg::SVGFontStyleProperties);
     E->SetFont(Font);
     E->Changed();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetFlatBevelShades(TZVGPColor Frame)

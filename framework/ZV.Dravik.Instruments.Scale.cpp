@@ -89,7 +89,7 @@ void TZVCustomCircularGauge::InitializeMarkers()
     if (IsUpdating())
         return;
     const bool Full = IsFullCircle();
-    InSVGUpdate([&] {
+    InDocumentBracket([&] {
         BuildMarkerGroup("SmallMarkers", *FMinorMarkerPath, FMinorMarkers > 0,
                          CircularMath::MinorStep(FStartAngle, FStopAngle, FMajorMarkers, FMinorMarkers),
                          CircularMath::MinorCopies(Full, FMajorMarkers, FMinorMarkers));
@@ -122,7 +122,7 @@ void TZVCustomCircularGauge::InitializeLabels()
     Svg::TSVGGraphicElement* Group = GraphicElement("MeasurementLabels");
     if (!Group)
         return;
-    InSVGUpdate([&] {
+    InDocumentBracket([&] {
         while (Group->Items().Count() > 0)
             delete Group->Items()[0];
         const double Step = CircularMath::MajorStep(FStartAngle, FStopAngle, FMajorMarkers);
@@ -153,7 +153,7 @@ void TZVCustomCircularGauge::InitializeHands()
 void TZVCustomCircularGauge::UpdateHands()
 {
     try {
-        InSVGUpdate([this] {
+        InDocumentBracket([this] {
             const float Angle = CircularMath::ValueAngle(FValue, FMin, FMax, FStartAngle, FStopAngle);
             DoUpdateElement(FBigHandId, Angle);
             DoUpdateElement("LittleHand", Angle);
@@ -180,7 +180,7 @@ void TZVCustomCircularGauge::DoUpdateElement(const std::string& ElementId, float
 void TZVCustomCircularGauge::UpdateTime()
 {
     try {
-        InSVGUpdate([this] {
+        InDocumentBracket([this] {
             uint16_t Hour = 0, Minute = 0, Second = 0, MilliSecond = 0;
             Rtl::DecodeTime(FTime, Hour, Minute, Second, MilliSecond);
             const CircularMath::TClockAngles Angles = CircularMath::TimeAngles(Hour, Minute, Second);
@@ -203,13 +203,13 @@ int32_t TZVCustomCircularGauge::GetClosestMajorMarker(float Angle) const
 void TZVCustomCircularGauge::LabelsChanged(Rtl::TObject*)
 {
     InitializeLabels();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::MarkersChanged(Rtl::TObject*)
 {
     InitializeMarkers();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetTime(Rtl::TDateTime Value)
@@ -229,7 +229,7 @@ void TZVCustomCircularGauge::SetStartAngle(int32_t Value)
     InitializeMarkers();
     InitializeNumberLabels();
     UpdateHands();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetStopAngle(int32_t Value)
@@ -240,7 +240,7 @@ void TZVCustomCircularGauge::SetStopAngle(int32_t Value)
     InitializeMarkers();
     InitializeNumberLabels();
     UpdateHands();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetMajorMarkers(int32_t Value)
@@ -251,7 +251,7 @@ void TZVCustomCircularGauge::SetMajorMarkers(int32_t Value)
     FMajorMarkers = Value < 0 ? 0 : Value;
     InitializeMarkers();
     InitializeNumberLabels();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetMinorMarkers(int32_t Value)
@@ -260,7 +260,7 @@ void TZVCustomCircularGauge::SetMinorMarkers(int32_t Value)
         return;
     FMinorMarkers = Value < 0 ? 0 : Value;
     InitializeMarkers();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetMajorMarker(TMarker Value)
@@ -270,7 +270,7 @@ void TZVCustomCircularGauge::SetMajorMarker(TMarker Value)
     FMajorMarker = Value;
     FMajorMarkerPath->SetPathString(GetMarkerData(Value, false));
     InitializeMarkers();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetMinorMarker(TMarker Value)
@@ -280,7 +280,7 @@ void TZVCustomCircularGauge::SetMinorMarker(TMarker Value)
     FMinorMarker = Value;
     FMinorMarkerPath->SetPathString(GetMarkerData(Value, true));
     InitializeMarkers();
-    MarkLayersStaleAndRepaint();
+    MarkStaleAndRepaint();
 }
 
 void TZVCustomCircularGauge::SetMajorMarkerPath(const Gfx::TZVPathData& Value)

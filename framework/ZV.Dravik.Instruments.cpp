@@ -86,19 +86,6 @@ void TZVSVGCustomInstrument::EndUpdate()
 
 bool TZVSVGCustomInstrument::IsUpdating() const { return FUpdateCount > 0; }
 
-template <class F>
-void TZVSVGCustomInstrument::InDocumentBracket(F&& Work)
-{
-    FSVG->BeginUpdate();
-    try {
-        Work();
-    } catch (...) {
-        FSVG->EndUpdate();
-        throw;
-    }
-    FSVG->EndUpdate();
-}
-
 void TZVSVGCustomInstrument::MarkStaleAndRepaint()
 {
     FNeedBuffers = true;

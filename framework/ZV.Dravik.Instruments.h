@@ -193,11 +193,12 @@ protected:
     // The update bracket's depth; the FMX flavour uses its control's own bracket instead.
     int32_t FUpdateCount = 0;
 
-private:
     // Runs Work inside the document bracket, closed also when Work raises.
     template <class F>
     void InDocumentBracket(F&& Work);
     void MarkStaleAndRepaint();
+
+private:
     // The element with the decoration id as a path; nullptr when absent.
     Svg::TSVGPath* DecorationElement() const;
 };
@@ -423,10 +424,6 @@ protected:
     bool FEnableActions = false;
 
 private:
-    // Runs Work inside the document's update bracket, closed also when Work raises.
-    template <class F>
-    void InSVGUpdate(F&& Work);
-    void MarkLayersStaleAndRepaint();
     // The element with Id, or nullptr when the drawing lacks it.
     Svg::TSVGGraphicElement* GraphicElement(const std::string& Id) const;
     void ShowElement(const std::string& Id, bool Visible);
@@ -443,7 +440,7 @@ private:
 };
 
 template <class F>
-void TZVCustomCircularGauge::InSVGUpdate(F&& Work)
+void TZVSVGCustomInstrument::InDocumentBracket(F&& Work)
 {
     FSVG->BeginUpdate();
     try {
