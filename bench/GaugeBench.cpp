@@ -37,9 +37,10 @@ struct TScene {
     void Paint() { Form->PaintToSurface(Bitmap.Surface()); }
 };
 
-void ValueChangeWithCachedLayers(benchmark::State& State)
+// A value change and the repaint it asks for; with buffering the layers stay valid throughout.
+void ValueChange(benchmark::State& State, bool Buffered)
 {
-    TScene Scene(true);
+    TScene Scene(Buffered);
     float Value = 0;
     for (auto _ : State) {
         Value = Value >= 12 ? 0 : Value + 0.25f;
@@ -47,17 +48,6 @@ void ValueChangeWithCachedLayers(benchmark::State& State)
         Scene.Paint();
     }
     State.counters["layer rebuilds"] = Scene.Gauge->BufferRebuildCount();
-}
-
-void ValueChangeWithoutLayers(benchmark::State& State)
-{
-    TScene Scene(false);
-    float Value = 0;
-    for (auto _ : State) {
-        Value = Value >= 12 ? 0 : Value + 0.25f;
-        Scene.Gauge->SetValue(Value);
-        Scene.Paint();
-    }
 }
 
 void ConstructionWithFirstInitialisation(benchmark::State& State)
@@ -70,8 +60,8 @@ void ConstructionWithFirstInitialisation(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(ValueChangeWithCachedLayers)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ValueChangeWithoutLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ValueChange, WithCachedLayers, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ValueChange, WithoutLayers, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ConstructionWithFirstInitialisation)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
