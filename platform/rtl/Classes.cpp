@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 
 namespace Rtl {
 
@@ -13,6 +14,7 @@ TComponent::~TComponent()
     while (!FComponents.empty()) {
         TComponent* Last = FComponents.back();
         FComponents.pop_back();
+        UnindexName(Last);
         Last->FOwner = nullptr;
         delete Last;
     }
@@ -34,9 +36,13 @@ void TComponent::SetName(const std::string& NewName)
         return;
     if (!NewName.empty() && !IsValidIdent(NewName))
         throw Exception("'" + NewName + "' is not a valid component name");
-    if (FOwner)
+    if (FOwner) {
         FOwner->CheckNameAvailable(NewName, this);
+        FOwner->UnindexName(this);
+    }
     FName = NewName;
+    if (FOwner)
+        FOwner->IndexName(this);
 }
 
 TComponent* TComponent::Components(int32_t Index) const
@@ -48,11 +54,8 @@ TComponent* TComponent::Components(int32_t Index) const
 
 TComponent* TComponent::FindComponent(std::string_view AName) const
 {
-    if (AName.empty())
-        return nullptr;
-    auto It = std::find_if(FComponents.begin(), FComponents.end(),
-                           [&](const TComponent* C) { return SameIdent(C->FName, AName); });
-    return It == FComponents.end() ? nullptr : *It;
+    const auto It = FNamedComponents.find(AName);
+    return It == FNamedComponents.end() ? nullptr : It->second;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent)
@@ -64,15 +67,31 @@ void TComponent::InsertComponent(TComponent* AComponent)
         AComponent->FOwner->RemoveComponent(AComponent);
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
+    IndexName(AComponent);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent)
 {
-    auto It = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (It == FComponents.end())
+    // From the back: the components freed one by one are mostly the latest added.
+    const auto It = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+    if (It == FComponents.rend())
         return;
-    FComponents.erase(It);
+    FComponents.erase(std::next(It).base());
+    UnindexName(AComponent);
     AComponent->FOwner = nullptr;
+}
+
+void TComponent::IndexName(TComponent* AComponent)
+{
+    if (!AComponent->FName.empty())
+        FNamedComponents.emplace(AComponent->FName, AComponent);
+}
+
+void TComponent::UnindexName(const TComponent* AComponent)
+{
+    const auto It = FNamedComponents.find(AComponent->FName);
+    if (It != FNamedComponents.end() && It->second == AComponent)
+        FNamedComponents.erase(It);
 }
 
 void TComponent::GetChildren(const TGetChildProc&, TComponent*) {}

@@ -3,6 +3,7 @@
 // components, a two-phase construction that can dispatch virtually, and a class registry
 // through which form text creates them by class name.
 
+#include "platform/rtl/Identifiers.h"
 #include "platform/rtl/System.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Rtl {
@@ -58,10 +60,15 @@ public:
 
 private:
     void CheckNameAvailable(const std::string& NewName, const TComponent* Except) const;
+    void IndexName(TComponent* AComponent);
+    void UnindexName(const TComponent* AComponent);
 
     TComponent* FOwner = nullptr;
     std::string FName;
     std::vector<TComponent*> FComponents;
+    // The named ones among FComponents, so that a form with thousands of siblings does not
+    // search the list for every name it sets.
+    std::unordered_map<std::string, TComponent*, TIdentHash, TIdentEqual> FNamedComponents;
 };
 
 namespace Detail {

@@ -7,8 +7,8 @@
 #include "platform/rtl/Identifiers.h"
 #include "platform/rtl/TypInfo.h"
 
-#include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Rtl {
@@ -170,7 +170,7 @@ private:
         if (FNesting == MaxNesting)
             ThrowReadError(Header.Line, "components nested more than " + std::to_string(MaxNesting) + " deep");
         TComponent* Child = FRoot->FindComponent(Header.Name);
-        if (std::find(FRead.begin(), FRead.end(), Child) != FRead.end())
+        if (FRead.contains(Child))
             ThrowReadError(Header.Line, "a second component named " + Header.Name);
         if (Child) {
             const TComponentClass* Class = FindClass(Header.ClassName);
@@ -179,7 +179,7 @@ private:
         } else {
             Child = Create(Header, FRoot);
         }
-        FRead.push_back(Child);
+        FRead.insert(Child);
         OnLine(Header.Line, "placing " + Header.Name + " in " + Describe(Parent) + " failed",
                [&] { Child->SetParentComponent(&Parent); });
         ++FNesting;
@@ -308,7 +308,7 @@ private:
     TComponent* FRoot = nullptr;
     std::vector<TComponent*> FCreated;
     // The nested components read so far, so that a name cannot come twice.
-    std::vector<TComponent*> FRead;
+    std::unordered_set<const TComponent*> FRead;
     // Each level of nesting is a level of recursion; text nested deeper than any form would
     // otherwise exhaust the stack.
     static constexpr int MaxNesting = 256;

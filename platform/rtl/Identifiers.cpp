@@ -1,6 +1,7 @@
 #include "platform/rtl/Identifiers.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Rtl {
 
@@ -33,6 +34,15 @@ bool SameIdent(std::string_view A, std::string_view B)
 {
     return std::equal(A.begin(), A.end(), B.begin(), B.end(),
                       [](char X, char Y) { return LowerAscii(X) == LowerAscii(Y); });
+}
+
+size_t TIdentHash::operator()(std::string_view Text) const
+{
+    // FNV-1a over the lower-cased bytes.
+    uint64_t Hash = 14695981039346656037u;
+    for (const char C : Text)
+        Hash = (Hash ^ static_cast<unsigned char>(LowerAscii(C))) * 1099511628211u;
+    return static_cast<size_t>(Hash);
 }
 
 } // namespace Rtl

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,59 @@ TEST(ComponentNames, NamesAreUniqueAmongTheOwnersComponentsRegardlessOfCase)
     Stranger->SetName("Gauge1");
     EXPECT_THROW(Owner.InsertComponent(Stranger), Rtl::Exception);
     EXPECT_EQ(Stranger->Owner(), &Other);
+}
+
+TEST(ComponentNames, ANameIsFreedWhenItsHolderIsRenamedMovedOrFreed)
+{
+    Rtl::TComponent Owner, Other;
+    auto* First = Rtl::New<Rtl::TComponent>(&Owner);
+    auto* Second = Rtl::New<Rtl::TComponent>(&Owner);
+    First->SetName("Gauge1");
+    First->SetName("Dial");
+    EXPECT_EQ(Owner.FindComponent("gauge1"), nullptr);
+    EXPECT_EQ(Owner.FindComponent("DIAL"), First);
+    Second->SetName("Gauge1");
+    EXPECT_EQ(Owner.FindComponent("GAUGE1"), Second);
+
+    Other.InsertComponent(Second);
+    EXPECT_EQ(Owner.FindComponent("Gauge1"), nullptr);
+    EXPECT_EQ(Other.FindComponent("gauge1"), Second);
+    Second->SetName("Moved"); // renamed under its new owner, not the old one
+    EXPECT_EQ(Other.FindComponent("Moved"), Second);
+    EXPECT_EQ(Owner.FindComponent("Moved"), nullptr);
+
+    First->SetName("");
+    EXPECT_EQ(Owner.FindComponent("Dial"), nullptr);
+    First->SetName("Dial");
+    delete First;
+    EXPECT_EQ(Owner.FindComponent("Dial"), nullptr);
+    EXPECT_NO_THROW(Rtl::New<Rtl::TComponent>(&Owner)->SetName("Dial"));
+
+    Owner.RemoveComponent(Owner.Components(0));
+    EXPECT_EQ(Owner.FindComponent("Dial"), nullptr);
+}
+
+// Names mixing cases, digits and underscores, so that an index whose hash or order
+// disagrees with its case-blind comparison misses some of them.
+TEST(ComponentNames, ManySiblingsAreFoundByNameInAnyCase)
+{
+    Rtl::TComponent Owner;
+    std::vector<std::string> Names;
+    for (const char* Stem : {"a", "A_", "a_b", "Z", "z_", "_", "__", "ab", "aB_", "a1x"})
+        for (int I = 0; I < 50; ++I)
+            Names.push_back(Stem + std::to_string(I));
+    for (const std::string& Name : Names)
+        Rtl::New<Rtl::TComponent>(&Owner)->SetName(Name);
+    for (const std::string& Name : Names) {
+        std::string Flipped = Name;
+        for (char& C : Flipped)
+            C = std::isupper(static_cast<unsigned char>(C)) ? static_cast<char>(std::tolower(C))
+                                                             : static_cast<char>(std::toupper(C));
+        const Rtl::TComponent* Found = Owner.FindComponent(Flipped);
+        ASSERT_NE(Found, nullptr) << Flipped;
+        EXPECT_EQ(Found->Name(), Name);
+    }
+    EXPECT_EQ(Owner.FindComponent("a_50"), nullptr);
 }
 
 TEST(ClassRegistry, FindsClassesByNameAndCreatesThemThroughBothPhases)

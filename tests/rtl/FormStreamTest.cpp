@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -477,6 +478,33 @@ TEST_F(FormStream, AFailedReadOfANewRootLeavesItsOwnerAsItWas)
     EXPECT_EQ(Root->Owner(), &Owner);
     EXPECT_EQ(Owner.FindComponent("Gallery"), Root);
     EXPECT_EQ(Root->ComponentCount(), 1);
+}
+
+// Reading checks each name against the siblings read before it; that must not take time
+// in proportion to their number.
+TEST_F(FormStream, TwentyThousandSiblingsAreReadAndRefusedQuickly)
+{
+    constexpr int Count = 20000;
+    std::string Text = "object Gallery: TTestForm\n";
+    for (int I = 0; I < Count; ++I)
+        Text += "  object Panel" + std::to_string(I) + ": TTestPanel\n  end\n";
+    const auto Start = std::chrono::steady_clock::now();
+    Rtl::ReadComponentText(Text + "end\n", *Form);
+    EXPECT_EQ(Form->ComponentCount(), Count);
+    EXPECT_EQ(Form->FindComponent("PANEL19999"), Form->Components(Count - 1));
+
+    // A name repeated after all of them: the read fails there and frees every component
+    // it created.
+    Rtl::TComponent Owner;
+    const std::string Repeated = Text + "  object panel0: TTestPanel\n  end\nend\n";
+    try {
+        Rtl::ReadComponentText(Repeated, &Owner);
+        FAIL() << "a repeated name was accepted";
+    } catch (const Rtl::EReadError& E) {
+        EXPECT_EQ(std::string(E.what()), "Line " + std::to_string(2 + 2 * Count) + ": a second component named panel0");
+    }
+    EXPECT_EQ(Owner.ComponentCount(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(2));
 }
 
 } // namespace
