@@ -376,7 +376,8 @@ void TZVCustomCircularGauge::SetValue(float Value)
 
 void TZVCustomCircularGauge::SetMin(float Value)
 {
-    if (Value == FMin)
+    // A bound that is not a number would turn both bounds into NaN and leave nothing to clamp to.
+    if (Value == FMin || std::isnan(Value))
         return;
     if (!(Value < FMax))
         FMax = Value + 1;
@@ -390,7 +391,7 @@ void TZVCustomCircularGauge::SetMin(float Value)
 
 void TZVCustomCircularGauge::SetMax(float Value)
 {
-    if (Value == FMax)
+    if (Value == FMax || std::isnan(Value))
         return;
     if (!(Value > FMin))
         FMin = Value - 1;

@@ -16,6 +16,9 @@ double Span(int32_t StartAngle, int32_t StopAngle)
     return static_cast<double>(StopAngle) - static_cast<double>(StartAngle);
 }
 
+constexpr int64_t IntMin = std::numeric_limits<int32_t>::min();
+constexpr int64_t IntMax = std::numeric_limits<int32_t>::max();
+
 int32_t ClampCount(int64_t Count)
 {
     return static_cast<int32_t>(Rtl::EnsureRange(Count, int64_t{0}, int64_t{MaxGeneratedMarks}));
@@ -95,10 +98,11 @@ int32_t ClosestMajorMarker(float P, int32_t StartAngle, int32_t StopAngle, int32
     if (Step == 0 || !std::isfinite(P))
         return 0;
     const float A = (StartAngle > P && StopM > P) ? P + 360 : P;
-    int32_t R = Rtl::RoundToInt32((static_cast<double>(A) - StartAngle) / Step);
+    // 64 bits, so that an index far beyond the arc is not clamped into it before the gap test.
+    const int64_t R = Rtl::Round((static_cast<double>(A) - StartAngle) / Step);
     if (StartM != StopM && (R < 0 || R > MajorMarkers))
-        R = AngleDistance(StartM, P) > AngleDistance(StopM, P) ? MajorMarkers : 0;
-    return R;
+        return AngleDistance(StartM, P) > AngleDistance(StopM, P) ? MajorMarkers : 0;
+    return static_cast<int32_t>(Rtl::EnsureRange(R, int64_t{IntMin}, int64_t{IntMax}));
 }
 
 float ValueAngle(float Value, float Min, float Max, int32_t StartAngle, int32_t StopAngle)

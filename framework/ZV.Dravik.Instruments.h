@@ -296,7 +296,8 @@ protected:
     // than the stored one is given, even when it clamps to the same.
     void SetValue(float Value);
     float Min() const { return FMin; }
-    // Pushes Max above and Value up to a new Min; regenerates the number labels.
+    // Pushes Max above and Value up to a new Min; regenerates the number labels. A NaN bound
+    // is refused, like any equal one.
     void SetMin(float Value);
     float Max() const { return FMax; }
     void SetMax(float Value);

@@ -128,6 +128,9 @@ TEST(CircularMath, ClosestMajorMarkerOnFullAndOpenArcs)
         {0, 360, 12, 44, 1},
         {0, 360, 12, 46, 2},
         {0, 360, 12, 359, 12},
+        // Steps so small that the index lies beyond 32 bits: still the gap's nearer end.
+        {0, 1, IntMax, 300, 0},
+        {0, 1, IntMax, 2, IntMax},
     };
     for (const TClosestCase& C : Cases)
         EXPECT_EQ(ClosestMajorMarker(C.P, C.Start, C.Stop, C.Major), C.Marker)

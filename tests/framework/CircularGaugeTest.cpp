@@ -413,6 +413,22 @@ TEST_F(CircularGauge, BoundsPushEachOtherOneUnitApart)
     EXPECT_EQ(Changes, 0);
 }
 
+TEST_F(CircularGauge, ABoundThatIsNotANumberChangesNothing)
+{
+    const float Nan = std::numeric_limits<float>::quiet_NaN();
+    Gauge->SetValue(5);
+    Settle();
+    Gauge->SetMin(Nan);
+    Gauge->SetMax(Nan);
+    EXPECT_EQ(Gauge->Min(), 0);
+    EXPECT_EQ(Gauge->Max(), 12);
+    EXPECT_EQ(Gauge->Value(), 5);
+    EXPECT_EQ(NewRepaints(), 0);
+    EXPECT_EQ(Gauge->Labels()[1], "1");
+    Gauge->SetValue(100);
+    EXPECT_EQ(Gauge->Value(), 12) << "the range still clamps";
+}
+
 TEST_F(CircularGauge, StoredTests)
 {
     EXPECT_FALSE(Gauge->IsMinStored());
