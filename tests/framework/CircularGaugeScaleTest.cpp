@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace CircularGaugeTest {
@@ -228,6 +229,56 @@ TEST_F(CircularScale, HandsHiddenByHandsAreStillTurned)
     EXPECT_FALSE(E("KnobSwitch").Visible()) << "not a hand of Hands";
     Gauge->SetValue(6);
     ExpectNear(HandPoint(E("LittleHand"), 100), AtAngle(180, 100), 1e-2, "little hand");
+}
+
+TEST_F(CircularScale, HandsTurnAtOnceInsideTheUpdateBracketAboutTheKnobAsItIsNow)
+{
+    Gauge->BeginUpdate();
+    Settle();
+    Gauge->SetValue(3);
+    EXPECT_EQ(NewRepaints(), 1);
+    EXPECT_FALSE(Gauge->NeedBuffers());
+    ExpectNear(HandPoint(E("BigHand"), 100), AtAngle(90, 100), 1e-2, "inside the bracket");
+    Gauge->EndUpdate();
+    // The pivot is the knob's centre at the time of turning, not the one at load.
+    E("Knob").SetMatrix(Gfx::CreateTranslateZVMatrix(10, 0));
+    Gauge->SetValue(6);
+    ExpectNear(HandPoint(E("BigHand"), 100), {Pivot.X + 10, Pivot.Y + 110}, 1e-2, "about the moved knob");
+    // Without a knob the hands are not turned.
+    const Gfx::TMatrix Before = E("BigHand").Matrix();
+    delete &E("Knob");
+    Gauge->SetValue(9);
+    EXPECT_EQ(E("BigHand").Matrix(), Before);
+}
+
+// A gauge whose big hand is another element, as the rotary controls have.
+class TKnobSwitchGauge : public TGaugeUnderTest {
+public:
+    void Create(Rtl::TComponent* AOwner) override
+    {
+        FBigHandId = "KnobSwitch";
+        TGaugeUnderTest::Create(AOwner);
+    }
+};
+
+TEST(CircularScaleBigHandId, ColourAndValueGoToTheBigHandIdTimeAndVisibilityToTheLiteralBigHand)
+{
+    std::unique_ptr<TKnobSwitchGauge> G(Rtl::New<TKnobSwitchGauge>(nullptr));
+    EXPECT_EQ(G->BigHandColor(), 0xFFA9A9A9u) << "read from the switch";
+    G->SetBigHandColor(0xFF00FF00);
+    EXPECT_EQ(G->Element("KnobSwitch").Fill().Color(), 0xFF00FF00u);
+    EXPECT_EQ(G->Element("BigHand").Fill().Color(), 0xFFFFFFFFu);
+
+    G->SetValue(3);
+    EXPECT_FALSE(Gfx::IsIdentityMatrix(G->Element("KnobSwitch").Matrix()));
+    EXPECT_TRUE(Gfx::IsIdentityMatrix(G->Element("BigHand").Matrix()));
+    G->SetTime(Rtl::EncodeTime(1, 15, 0, 0));
+    EXPECT_FALSE(Gfx::IsIdentityMatrix(G->Element("BigHand").Matrix())) << "the minute hand is the literal one";
+
+    G->Element("KnobSwitch").SetVisible(true);
+    G->SetHands({THand::ghLittle});
+    EXPECT_FALSE(G->Element("BigHand").Visible());
+    EXPECT_TRUE(G->Element("KnobSwitch").Visible()) << "Hands does not decide the switch";
 }
 
 TEST_F(CircularScale, TimeTurnsHourMinuteAndSecondHands)

@@ -354,13 +354,47 @@ TEST_F(CircularGauge, ColourSettersPaintTheirElementAndRepaint)
 TEST_F(CircularGauge, LabelOutlineZeroMeansNone)
 {
     auto& Labels = E("MeasurementLabels");
+    // A style stroke of the element's own would hide the pen unless the setter drops it.
+    Labels.StyleProperties().SetSet(Svg::TSVGStyleProperty::Stroke, true);
+    Settle();
     Gauge->SetLabelsStrokeColor(0xFFFF0000);
+    EXPECT_FALSE(Labels.StyleProperties().Contains(Svg::TSVGStyleProperty::Stroke));
+    EXPECT_TRUE(Gauge->NeedBuffers());
+    EXPECT_EQ(NewRepaints(), 1);
     EXPECT_EQ(Labels.Stroke().Kind(), 1);
     EXPECT_EQ(Labels.Stroke().Color(), 0xFFFF0000u);
     Gauge->SetLabelsStrokeColor(0);
     EXPECT_EQ(Labels.Stroke().Kind(), 0);
     Gauge->SetLabelsStrokeColor(0x00FF0000);
     EXPECT_EQ(Labels.Stroke().Kind(), 1) << "transparent but not 0 still counts as solid";
+}
+
+TEST_F(CircularGauge, AMissingElementKeepsTheValueWithoutRepaintingSaveForTheFrame)
+{
+    for (const char* Id : {"GaugeText", "DialColor", "BigMarkers", "MeasurementLabels", "Frame"})
+        delete &E(Id);
+    Settle();
+    Gauge->SetCaption("Speed");
+    Gauge->SetBackfaceColor(0xFF112233);
+    Gauge->SetMajorMarkersColor(0xFF112233);
+    Gauge->SetLabelsFillColor(0xFF112233);
+    Gauge->SetLabelsStrokeColor(0xFF112233);
+    EXPECT_EQ(Gauge->Caption(), "Speed");
+    EXPECT_EQ(Gauge->BackfaceColor(), 0xFF112233u);
+    EXPECT_EQ(Gauge->MajorMarkersColor(), 0xFF112233u);
+    EXPECT_EQ(Gauge->LabelsFillColor(), 0xFF112233u);
+    EXPECT_EQ(Gauge->LabelsStrokeColor(), 0xFF112233u);
+    EXPECT_EQ(NewRepaints(), 0);
+    EXPECT_FALSE(Gauge->NeedBuffers());
+    Gauge->SetFrameColor(0xFF112233);
+    EXPECT_EQ(NewRepaints(), 1) << "the frame colour repaints in any case";
+    EXPECT_TRUE(Gauge->NeedBuffers());
+    // The builders skip the missing groups; the rest of the initialisation still runs.
+    Gauge->SetMajorMarkers(6);
+    Gauge->BeginUpdate();
+    Gauge->EndUpdate();
+    EXPECT_EQ(Gauge->Labels().Count(), 6);
+    EXPECT_EQ(E("SmallMarkers").Items().Count(), 1);
 }
 
 TEST_F(CircularGauge, ValueClampsAndRaisesOnChangeForEveryNewValue)
