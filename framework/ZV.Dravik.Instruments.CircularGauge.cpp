@@ -18,8 +18,6 @@ using THand = TGauge::THand;
 const std::string ResourceName = "CircularGaugeSVG";
 const std::string DefaultBigHandId = "BigHand";
 const std::string DefaultDecorationId = "Decoration";
-const std::string MajorLine = "m 49.5,0 1,0 0,5 -1,0 z";
-const std::string MinorLine = "m 49.75,0 0.5,0 0,3 -0.5,0 z";
 constexpr float DefaultMax = 12;
 constexpr int32_t DefaultMajorMarkers = 12;
 constexpr int32_t DefaultMinorMarkers = 4;
@@ -144,10 +142,10 @@ void TZVCustomCircularGauge::Create(Rtl::TComponent* AOwner)
     FMajorMarker = TMarker::gmLine;
     FMinorMarker = TMarker::gmLine;
     FMajorMarkerPath = std::make_unique<Gfx::TZVPathData>();
-    FMajorMarkerPath->SetPathString(MajorLine);
+    FMajorMarkerPath->SetPathString(BuiltInMarkerData(TMarker::gmLine, false));
     FMajorMarkerPath->OnChange = [this](Rtl::TObject* Sender) { MarkersChanged(Sender); };
     FMinorMarkerPath = std::make_unique<Gfx::TZVPathData>();
-    FMinorMarkerPath->SetPathString(MinorLine);
+    FMinorMarkerPath->SetPathString(BuiltInMarkerData(TMarker::gmLine, true));
     FMinorMarkerPath->OnChange = [this](Rtl::TObject* Sender) { MarkersChanged(Sender); };
 
     FMajorMarkers = DefaultMajorMarkers;
@@ -290,41 +288,47 @@ void TZVCustomCircularGauge::SetParts(TParts Value)
 
 void TZVCustomCircularGauge::SetBackfaceColor(TZVGPColor Value)
 {
-    SetElementFill(FBackfaceColor, Value, "DialColor", false, false);
+    SetElementFill(FBackfaceColor, Value, "DialColor", TStyleFill::Keep, TNotify::Element);
 }
 
-void TZVCustomCircularGauge::SetKnobColor(TZVGPColor Value) { SetElementFill(FKnobColor, Value, "Knob", false, false); }
+void TZVCustomCircularGauge::SetKnobColor(TZVGPColor Value)
+{
+    SetElementFill(FKnobColor, Value, "Knob", TStyleFill::Keep, TNotify::Element);
+}
 
-void TZVCustomCircularGauge::SetBoltColor(TZVGPColor Value) { SetElementFill(FBoltColor, Value, "Bolt", false, true); }
+void TZVCustomCircularGauge::SetBoltColor(TZVGPColor Value)
+{
+    SetElementFill(FBoltColor, Value, "Bolt", TStyleFill::Keep, TNotify::Document);
+}
 
 void TZVCustomCircularGauge::SetBigHandColor(TZVGPColor Value)
 {
-    SetElementFill(FBigHandColor, Value, FBigHandId, false, true);
+    SetElementFill(FBigHandColor, Value, FBigHandId, TStyleFill::Keep, TNotify::Document);
 }
 
 void TZVCustomCircularGauge::SetLittleHandColor(TZVGPColor Value)
 {
-    SetElementFill(FLittleHandColor, Value, "LittleHand", false, true);
+    SetElementFill(FLittleHandColor, Value, "LittleHand", TStyleFill::Keep, TNotify::Document);
 }
 
 void TZVCustomCircularGauge::SetThinHandColor(TZVGPColor Value)
 {
-    SetElementFill(FThinHandColor, Value, "ThinHand", false, true);
+    SetElementFill(FThinHandColor, Value, "ThinHand", TStyleFill::Keep, TNotify::Document);
 }
 
 void TZVCustomCircularGauge::SetMajorMarkersColor(TZVGPColor Value)
 {
-    SetElementFill(FMajorMarkersColor, Value, "BigMarkers", true, false);
+    SetElementFill(FMajorMarkersColor, Value, "BigMarkers", TStyleFill::Clear, TNotify::Element);
 }
 
 void TZVCustomCircularGauge::SetMinorMarkersColor(TZVGPColor Value)
 {
-    SetElementFill(FMinorMarkersColor, Value, "SmallMarkers", true, false);
+    SetElementFill(FMinorMarkersColor, Value, "SmallMarkers", TStyleFill::Clear, TNotify::Element);
 }
 
 void TZVCustomCircularGauge::SetLabelsFillColor(TZVGPColor Value)
 {
-    SetElementFill(FLabelsFillColor, Value, "MeasurementLabels", true, false);
+    SetElementFill(FLabelsFillColor, Value, "MeasurementLabels", TStyleFill::Clear, TNotify::Element);
 }
 
 void TZVCustomCircularGauge::SetLabelsStrokeColor(TZVGPColor Value)
@@ -384,9 +388,7 @@ void TZVCustomCircularGauge::SetMin(float Value)
     if (Value > FValue)
         FValue = Value;
     FMin = Value;
-    InitializeNumberLabels();
-    UpdateHands();
-    MarkStaleAndRepaint();
+    RenumberAndTurn();
 }
 
 void TZVCustomCircularGauge::SetMax(float Value)
@@ -398,9 +400,7 @@ void TZVCustomCircularGauge::SetMax(float Value)
     if (Value < FValue)
         FValue = Value;
     FMax = Value;
-    InitializeNumberLabels();
-    UpdateHands();
-    MarkStaleAndRepaint();
+    RenumberAndTurn();
 }
 
 bool TZVCustomCircularGauge::IsCaptionStored() const { return FCaption != FDefaultCaption; }
@@ -439,7 +439,7 @@ void TZVCustomCircularGauge::ShowElement(const std::string& Id, bool Visible)
 }
 
 void TZVCustomCircularGauge::SetElementFill(TZVGPColor& Field, TZVGPColor Value, const std::string& Id,
-                                            bool ClearStyleFill, bool NotifyDocument)
+                                            TStyleFill StyleFill, TNotify Notify)
 {
     if (Value == Field)
         return;
@@ -447,11 +447,10 @@ void TZVCustomCircularGauge::SetElementFill(TZVGPColor& Field, TZVGPColor Value,
     Svg::TSVGGraphicElement* E = GraphicElement(Id);
     if (!E)
         return;
-    // The element's own style would outrank the brush.
-    if (ClearStyleFill)
+    if (StyleFill == TStyleFill::Clear)
         E->StyleProperties().SetSet(Svg::TSVGStyleProperty::Fill, false);
     E->Fill().SetColor(Value);
-    if (NotifyDocument)
+    if (Notify == TNotify::Document)
         FSVG->Changed();
     else
         E->Changed();

@@ -9,6 +9,7 @@
 #include "platform/rtl/FormatFloat.h"
 
 #include <iterator>
+#include <utility>
 
 namespace ZV::Dravik {
 
@@ -37,20 +38,36 @@ const TMarkerShape MarkerShapes[] = {
 };
 
 const std::string TextCircleId = "TextCircle";
+
 // The unit of a start offset given as a fraction of the path's length.
 constexpr int PercentUnit = 9;
 
+// From the last child on, so that no child list is shifted while it empties.
+void RemoveChildren(Svg::TSVGElement& Group)
+{
+    while (Group.Items().Count() > 0)
+        delete Group.Items()[Group.Items().Count() - 1];
+}
+
 } // namespace
+
+const char* TZVCustomCircularGauge::BuiltInMarkerData(TMarker Marker, bool Minor)
+{
+    const auto Index = static_cast<int32_t>(Marker) - static_cast<int32_t>(TMarker::gmLine);
+    if (Index < 0 || Index >= static_cast<int32_t>(std::size(MarkerShapes)))
+        return nullptr;
+    return Minor ? MarkerShapes[Index].Minor : MarkerShapes[Index].Major;
+}
 
 std::string TZVCustomCircularGauge::GetMarkerData(TMarker Marker, bool Minor)
 {
     if (Marker == TMarker::gmCustom)
         return Minor ? FMinorMarkerPath->GetPathString() : FMajorMarkerPath->GetPathString();
-    const auto Index = static_cast<int32_t>(Marker) - static_cast<int32_t>(TMarker::gmLine);
-    if (Index < 0 || Index >= static_cast<int32_t>(std::size(MarkerShapes)))
+    const char* Data = BuiltInMarkerData(Marker, Minor);
+    if (!Data)
         throw Rtl::EArgumentOutOfRange("Marker shape " + std::to_string(static_cast<int32_t>(Marker))
                                        + " is not one of the shapes");
-    return Minor ? MarkerShapes[Index].Minor : MarkerShapes[Index].Major;
+    return Data;
 }
 
 void TZVCustomCircularGauge::InitializeMarkerPaths()
@@ -72,8 +89,7 @@ void TZVCustomCircularGauge::BuildMarkerGroup(const std::string& GroupId, const 
     Svg::TSVGGraphicElement* Group = GraphicElement(GroupId);
     if (!Group)
         return;
-    while (Group->Items().Count() > 0)
-        delete Group->Items()[0];
+    RemoveChildren(*Group);
     if (!Any)
         return;
     // One path holds every mark of the group: the first at the start angle, then the copies.
@@ -123,8 +139,7 @@ void TZVCustomCircularGauge::InitializeLabels()
     if (!Group)
         return;
     InDocumentBracket([&] {
-        while (Group->Items().Count() > 0)
-            delete Group->Items()[0];
+        RemoveChildren(*Group);
         const double Step = CircularMath::MajorStep(FStartAngle, FStopAngle, FMajorMarkers);
         // The angle accumulates in single precision, as the positions always have.
         auto Angle = static_cast<float>(FStartAngle);
@@ -150,20 +165,26 @@ void TZVCustomCircularGauge::InitializeHands()
     ShowElement("ThinHand", FHands.Contains(THand::ghThin));
 }
 
-void TZVCustomCircularGauge::UpdateHands()
+template <class F>
+void TZVCustomCircularGauge::TurnHands(F&& Turn)
 {
     try {
-        InDocumentBracket([this] {
-            const float Angle = CircularMath::ValueAngle(FValue, FMin, FMax, FStartAngle, FStopAngle);
-            DoUpdateElement(FBigHandId, Angle);
-            DoUpdateElement("LittleHand", Angle);
-            DoUpdateElement("ThinHand", Angle);
-        });
+        InDocumentBracket(std::forward<F>(Turn));
     } catch (...) {
         Invalidate();
         throw;
     }
     Invalidate();
+}
+
+void TZVCustomCircularGauge::UpdateHands()
+{
+    TurnHands([this] {
+        const float Angle = CircularMath::ValueAngle(FValue, FMin, FMax, FStartAngle, FStopAngle);
+        DoUpdateElement(FBigHandId, Angle);
+        DoUpdateElement("LittleHand", Angle);
+        DoUpdateElement("ThinHand", Angle);
+    });
 }
 
 void TZVCustomCircularGauge::DoUpdateElement(const std::string& ElementId, float Angle)
@@ -179,20 +200,15 @@ void TZVCustomCircularGauge::DoUpdateElement(const std::string& ElementId, float
 
 void TZVCustomCircularGauge::UpdateTime()
 {
-    try {
-        InDocumentBracket([this] {
-            uint16_t Hour = 0, Minute = 0, Second = 0, MilliSecond = 0;
-            Rtl::DecodeTime(FTime, Hour, Minute, Second, MilliSecond);
-            const CircularMath::TClockAngles Angles = CircularMath::TimeAngles(Hour, Minute, Second);
-            DoUpdateElement("LittleHand", Angles.Hour);
-            DoUpdateElement("BigHand", Angles.Minute);
-            DoUpdateElement("ThinHand", Angles.Second);
-        });
-    } catch (...) {
-        Invalidate();
-        throw;
-    }
-    Invalidate();
+    TurnHands([this] {
+        uint16_t Hour = 0, Minute = 0, Second = 0, MilliSecond = 0;
+        Rtl::DecodeTime(FTime, Hour, Minute, Second, MilliSecond);
+        const CircularMath::TClockAngles Angles = CircularMath::TimeAngles(Hour, Minute, Second);
+        DoUpdateElement("LittleHand", Angles.Hour);
+        // The literal minute hand: a big-hand element of another id shows values, not times.
+        DoUpdateElement("BigHand", Angles.Minute);
+        DoUpdateElement("ThinHand", Angles.Second);
+    });
 }
 
 int32_t TZVCustomCircularGauge::GetClosestMajorMarker(float Angle) const
@@ -221,15 +237,20 @@ void TZVCustomCircularGauge::SetTime(Rtl::TDateTime Value)
     DoOnChange();
 }
 
+void TZVCustomCircularGauge::RenumberAndTurn()
+{
+    InitializeNumberLabels();
+    UpdateHands();
+    MarkStaleAndRepaint();
+}
+
 void TZVCustomCircularGauge::SetStartAngle(int32_t Value)
 {
     if (Value == FStartAngle)
         return;
     FStartAngle = Value;
     InitializeMarkers();
-    InitializeNumberLabels();
-    UpdateHands();
-    MarkStaleAndRepaint();
+    RenumberAndTurn();
 }
 
 void TZVCustomCircularGauge::SetStopAngle(int32_t Value)
@@ -238,9 +259,7 @@ void TZVCustomCircularGauge::SetStopAngle(int32_t Value)
         return;
     FStopAngle = Value;
     InitializeMarkers();
-    InitializeNumberLabels();
-    UpdateHands();
-    MarkStaleAndRepaint();
+    RenumberAndTurn();
 }
 
 void TZVCustomCircularGauge::SetMajorMarkers(int32_t Value)
@@ -263,24 +282,27 @@ void TZVCustomCircularGauge::SetMinorMarkers(int32_t Value)
     MarkStaleAndRepaint();
 }
 
-void TZVCustomCircularGauge::SetMajorMarker(TMarker Value)
+void TZVCustomCircularGauge::SetMarkerShape(TMarker& Field, Gfx::TZVPathData& Path, TMarker Value, bool Minor)
 {
-    if (Value == FMajorMarker)
+    if (Value == Field)
         return;
-    FMajorMarker = Value;
-    FMajorMarkerPath->SetPathString(GetMarkerData(Value, false));
+    // Asked before storing: a shape without data must not stay behind to fail every later
+    // initialisation.
+    const std::string Data = GetMarkerData(Value, Minor);
+    Field = Value;
+    Path.SetPathString(Data);
     InitializeMarkers();
     MarkStaleAndRepaint();
 }
 
+void TZVCustomCircularGauge::SetMajorMarker(TMarker Value)
+{
+    SetMarkerShape(FMajorMarker, *FMajorMarkerPath, Value, false);
+}
+
 void TZVCustomCircularGauge::SetMinorMarker(TMarker Value)
 {
-    if (Value == FMinorMarker)
-        return;
-    FMinorMarker = Value;
-    FMinorMarkerPath->SetPathString(GetMarkerData(Value, true));
-    InitializeMarkers();
-    MarkStaleAndRepaint();
+    SetMarkerShape(FMinorMarker, *FMinorMarkerPath, Value, true);
 }
 
 void TZVCustomCircularGauge::SetMajorMarkerPath(const Gfx::TZVPathData& Value)

@@ -425,16 +425,31 @@ protected:
     bool FEnableActions = false;
 
 private:
+    // Whether a fill setter first drops the element's own style fill, which outranks the brush.
+    enum class TStyleFill { Keep, Clear };
+    // Whose change notification a fill setter sends.
+    enum class TNotify { Element, Document };
+
+    // The path string of a built-in marker shape; nullptr for gmCustom and values outside the
+    // enumeration.
+    static const char* BuiltInMarkerData(TMarker Marker, bool Minor);
+
     // The element with Id, or nullptr when the drawing lacks it.
     Svg::TSVGGraphicElement* GraphicElement(const std::string& Id) const;
     void ShowElement(const std::string& Id, bool Visible);
     // Stores Value in Field and paints Id's fill with it; the layers go stale only when Id is there.
-    void SetElementFill(TZVGPColor& Field, TZVGPColor Value, const std::string& Id, bool ClearStyleFill,
-                        bool NotifyDocument);
+    void SetElementFill(TZVGPColor& Field, TZVGPColor Value, const std::string& Id, TStyleFill StyleFill,
+                        TNotify Notify);
     void SetElementText(std::string& Field, const std::string& Value, const std::string& Id);
     void ApplyFont(const std::string& Id, const Svg::TSVGFont& Font);
     void SetFlatBevelShades(TZVGPColor Frame);
     void BuildMarkerGroup(const std::string& GroupId, const Gfx::TZVPathData& Mark, bool Any, double Step, int32_t Copies);
+    void SetMarkerShape(TMarker& Field, Gfx::TZVPathData& Path, TMarker Value, bool Minor);
+    // After a change of the range or the arc: number labels, hands, then stale and repaint.
+    void RenumberAndTurn();
+    // Runs Turn inside the document bracket; the repaint is requested also when Turn raises.
+    template <class F>
+    void TurnHands(F&& Turn);
     // The arc's current geometry.
     bool IsFullCircle() const;
     int32_t LastMajorIndex() const;

@@ -143,6 +143,18 @@ TEST_F(CircularScale, MarkerCountsAndShapes)
     ExpectNear(MarkStarts(E("SmallMarkers"))[0], {40, 0}, 1e-4, "still custom");
 }
 
+TEST_F(CircularScale, AShapeOutsideTheEnumerationIsRefusedAndTheGaugeKeepsWorking)
+{
+    Gauge->SetMajorMarker(TMarker::gmDiamond);
+    EXPECT_THROW(Gauge->SetMajorMarker(static_cast<TMarker>(99)), Rtl::EArgumentOutOfRange);
+    EXPECT_THROW(Gauge->SetMinorMarker(static_cast<TMarker>(-1)), Rtl::EArgumentOutOfRange);
+    EXPECT_EQ(Gauge->MajorMarker(), TMarker::gmDiamond);
+    EXPECT_EQ(Gauge->MinorMarker(), TMarker::gmLine);
+    Gauge->BeginUpdate();
+    EXPECT_NO_THROW(Gauge->EndUpdate()) << "the next initialisation still finds a shape";
+    ExpectNear(MarkStarts(E("BigMarkers"))[0], {50, 0}, 1e-4, "still the diamond");
+}
+
 TEST_F(CircularScale, BuildersWaitForTheUpdateBracket)
 {
     Gauge->BeginUpdate();
