@@ -167,8 +167,8 @@ private:
     void ReadChild(TComponent& Parent)
     {
         const THeader Header = ReadHeader();
-        if (FNesting == MaxNesting)
-            ThrowReadError(Header.Line, "components nested more than " + std::to_string(MaxNesting) + " deep");
+        if (FNesting == FormSyntax::MaxNesting)
+            ThrowReadError(Header.Line, "components nested more than " + std::to_string(FormSyntax::MaxNesting) + " deep");
         TComponent* Child = FRoot->FindComponent(Header.Name);
         if (FRead.contains(Child))
             ThrowReadError(Header.Line, "a second component named " + Header.Name);
@@ -309,9 +309,6 @@ private:
     std::vector<TComponent*> FCreated;
     // The nested components read so far, so that a name cannot come twice.
     std::unordered_set<const TComponent*> FRead;
-    // Each level of nesting is a level of recursion; text nested deeper than any form would
-    // otherwise exhaust the stack.
-    static constexpr int MaxNesting = 256;
     int FNesting = 0;
 };
 

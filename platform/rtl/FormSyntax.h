@@ -15,5 +15,9 @@ inline constexpr std::string_view InfinityText = "Inf";
 inline constexpr std::string_view NegativeInfinityText = "-Inf";
 // The lines of a string list are written as its sub-property Strings.
 inline constexpr std::string_view StringsName = "Strings";
+// Components nest at most this deep: each level is a level of recursion in both directions,
+// and the writer writes nothing the reader would refuse. A tree whose GetChildren loops back
+// on itself stops here instead of exhausting the stack.
+inline constexpr int MaxNesting = 256;
 
 } // namespace Rtl::FormSyntax

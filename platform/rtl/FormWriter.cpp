@@ -106,6 +106,9 @@ private:
 
     void WriteComponent(TComponent& Component, TComponent& Root, int Indent)
     {
+        if (Indent > FormSyntax::MaxNesting)
+            throw Exception("Components nest more than " + std::to_string(FormSyntax::MaxNesting)
+                            + " deep; does a GetChildren report an ancestor?");
         const TComponentClass* Class = FindClassOf(typeid(Component));
         if (!Class)
             throw Exception("The class of component '" + Component.Name() + "' is not registered");

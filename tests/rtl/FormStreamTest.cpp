@@ -480,6 +480,29 @@ TEST_F(FormStream, AFailedReadOfANewRootLeavesItsOwnerAsItWas)
     EXPECT_EQ(Root->ComponentCount(), 1);
 }
 
+// Reports itself among its children, as a faulty GetChildren might.
+class TSelfParent : public FormTest::TTestControl {
+public:
+    void GetChildren(const Rtl::TGetChildProc& Proc, Rtl::TComponent*) override { Proc(this); }
+};
+
+TEST_F(FormStream, NestingAsDeepAsTheReaderTakesIsWrittenAndDeeperOrCyclicTreesAreRefused)
+{
+    Rtl::TComponent* Parent = Form.get();
+    for (int Depth = 1; Depth <= 256; ++Depth)
+        Parent = Make<TTestPanel>(Form.get(), "P" + std::to_string(Depth), Parent);
+    const std::string Text = Rtl::WriteComponentText(*Form);
+    std::unique_ptr<Rtl::TComponent> Read(Rtl::ReadComponentText(Text, nullptr));
+    EXPECT_EQ(Rtl::WriteComponentText(*Read), Text);
+
+    Make<TTestPanel>(Form.get(), "P257", Parent);
+    EXPECT_THROW(Rtl::WriteComponentText(*Form), Rtl::Exception);
+
+    Rtl::RegisterClass<TSelfParent>("TSelfParent");
+    std::unique_ptr<TSelfParent> Loop(Rtl::New<TSelfParent>(nullptr));
+    EXPECT_THROW(Rtl::WriteComponentText(*Loop), Rtl::Exception);
+}
+
 // Reading checks each name against the siblings read before it; that must not take time
 // in proportion to their number.
 TEST_F(FormStream, TwentyThousandSiblingsAreReadAndRefusedQuickly)
