@@ -8,6 +8,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FormatFloat.h"
 
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -189,6 +190,9 @@ void TZVCustomCircularGauge::UpdateHands()
 
 void TZVCustomCircularGauge::DoUpdateElement(const std::string& ElementId, float Angle)
 {
+    // Such an angle has no direction: its matrix would make the element vanish.
+    if (!std::isfinite(Angle))
+        return;
     Svg::TSVGGraphicElement* Element = GraphicElement(ElementId);
     Svg::TSVGGraphicElement* Knob = GraphicElement("Knob");
     if (!Element || !Knob)

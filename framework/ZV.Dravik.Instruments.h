@@ -350,7 +350,8 @@ protected:
     void UpdateNumbers() override;
     std::string GetSVGResourceName() override;
 
-    // Turns one element about the knob centre so that it points at Angle.
+    // Turns one element about the knob centre so that it points at Angle; an angle that is not
+    // finite leaves it as it is.
     virtual void DoUpdateElement(const std::string& ElementId, float Angle);
     virtual void DoUpdateFont();
     virtual void DoUpdateCaptionFont();

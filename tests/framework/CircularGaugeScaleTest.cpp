@@ -6,6 +6,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/svg/SVGDocument.h"
+#include "tests/gdiplus/PixelChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 
 namespace CircularGaugeTest {
 namespace {
+
+using PixelChecks::ColorNear;
 
 // The first point of every figure of a marker group's one path.
 std::vector<Gfx::TPointF> MarkStarts(Svg::TSVGGraphicElement& Group)
@@ -261,6 +264,21 @@ TEST_F(CircularScale, HandsTurnAtOnceInsideTheUpdateBracketAboutTheKnobAsItIsNow
     delete &E("Knob");
     Gauge->SetValue(9);
     EXPECT_EQ(E("BigHand").Matrix(), Before);
+}
+
+TEST_F(CircularScale, AnAngleThatIsNotANumberLeavesTheHandWhereItWas)
+{
+    Gauge->SetHands({THand::ghBig});
+    Gauge->SetValue(3);
+    const Gfx::TMatrix Before = E("BigHand").Matrix();
+    for (float Angle : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity()}) {
+        Gauge->DoUpdateElement("BigHand", Angle);
+        EXPECT_EQ(E("BigHand").Matrix(), Before) << Angle;
+    }
+    // The hand is still painted where it was.
+    const auto B = Paint();
+    EXPECT_TRUE(ColorNear(PixelAt(*B, AtAngle(90, 100)), 0xFFFFFFFF, 60));
 }
 
 // A gauge whose big hand is another element, as the rotary controls have.

@@ -33,6 +33,7 @@ inline constexpr float LayerDy = -652.36223f;
 class TGaugeUnderTest : public TZVCustomCircularGauge {
 public:
     using TZVCustomCircularGauge::BigHandColor;
+    using TZVCustomCircularGauge::DoUpdateElement;
     using TZVCustomCircularGauge::GetClosestMajorMarker;
     using TZVCustomCircularGauge::GetDefaultLabels;
     using TZVCustomCircularGauge::IsCaptionStored;
