@@ -67,9 +67,50 @@ void TSVGUse::CopyFrom(const TSVGElement& Source)
     FY = S.FY;
 }
 
-TSVGUse::TExpansion::TExpansion(const TSVGUse& Use) : FUse(Use), FEntered(!Use.FExpanding)
+namespace {
+
+struct TWalkState {
+    int Depth = 0;
+    size_t Instances = 0;
+};
+
+thread_local TWalkState WalkState;
+
+size_t InstanceCount(const TSVGElement& E)
 {
-    FUse.FExpanding = true;
+    size_t Count = 1;
+    for (const TSVGElement* Child : E.Items())
+        Count += InstanceCount(*Child);
+    return Count;
+}
+
+// Takes the content's elements from the walk's budget; false when they do not fit.
+bool Spend(const TSVGGraphicElement* Content)
+{
+    if (!Content)
+        return true;
+    const size_t Count = InstanceCount(*Content);
+    if (Count > TSVGUse::MaxInstancesPerWalk - WalkState.Instances)
+        return false;
+    WalkState.Instances += Count;
+    return true;
+}
+
+} // namespace
+
+TSVGUse::TWalk::TWalk()
+{
+    if (WalkState.Depth++ == 0)
+        WalkState.Instances = 0;
+}
+
+TSVGUse::TWalk::~TWalk() { --WalkState.Depth; }
+
+TSVGUse::TExpansion::TExpansion(const TSVGUse& Use)
+    : FUse(Use), FEntered(!Use.FExpanding && Spend(Use.Referenced()))
+{
+    if (FEntered)
+        FUse.FExpanding = true;
 }
 
 TSVGUse::TExpansion::~TExpansion()

@@ -3,6 +3,7 @@
 
 #include "platform/svg/SVGGraphicElement.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Svg {
@@ -46,8 +47,22 @@ public:
     std::optional<Gfx::TRectF> BoundsUnder(const Gfx::TMatrix& M) const override;
     bool ReadAttribute(std::string_view Name, std::string_view Value) override;
 
+    // One drawing, hit test or bounds walk. Content reached through uses counts its elements
+    // against a budget shared by the whole walk: uses of groups of uses multiply, and past
+    // the budget further uses show nothing rather than hang the caller. Walks opened inside
+    // one share its budget.
+    class TWalk {
+    public:
+        TWalk();
+        ~TWalk();
+        TWalk(const TWalk&) = delete;
+        TWalk& operator=(const TWalk&) = delete;
+    };
+    // Elements one walk may reach through uses.
+    static constexpr size_t MaxInstancesPerWalk = 50000;
+
     // Set while the referenced content is being walked, so that a cycle through other uses
-    // ends here instead of recursing forever.
+    // ends here instead of recursing forever; also refused once the walk's budget is spent.
     class TExpansion {
     public:
         explicit TExpansion(const TSVGUse& Use);
@@ -58,6 +73,8 @@ public:
         bool Entered() const { return FEntered; }
 
     private:
+        // Opened first, so that a use expanded outside any walk starts one.
+        TWalk FWalk;
         const TSVGUse& FUse;
         bool FEntered;
     };

@@ -1,5 +1,6 @@
 #include "platform/svg/SVGGraphicElement.h"
 
+#include "platform/svg/SVGContainers.h"
 #include "platform/svg/SVGValueParser.h"
 
 #include <algorithm>
@@ -36,10 +37,15 @@ void TSVGGraphicElement::SetFont(const Gdip::TZVGPFont& Font)
     Changed();
 }
 
-Gfx::TRectF TSVGGraphicElement::GetBounds() const { return BoundsUnder(Gfx::ZVIdentityMatrix()).value_or(Gfx::TRectF{}); }
+Gfx::TRectF TSVGGraphicElement::GetBounds() const
+{
+    const TSVGUse::TWalk Walk;
+    return BoundsUnder(Gfx::ZVIdentityMatrix()).value_or(Gfx::TRectF{});
+}
 
 Gfx::TRectF TSVGGraphicElement::GetTransformedBounds(const Gfx::TMatrix& M) const
 {
+    const TSVGUse::TWalk Walk;
     return BoundsUnder(Gfx::ZVMatrixMultiply(FMatrix, M)).value_or(Gfx::TRectF{});
 }
 

@@ -326,12 +326,14 @@ bool ApplyMatrix(cairo_t* Cr, const Gfx::TMatrix& M)
 void RenderDocument(const TSVGDocument& Document, cairo_t* Cr, TSVGDrawPart Part, const TSVGElement* Target,
                     bool Inclusive)
 {
+    const TSVGUse::TWalk Walk;
     TPainter(Document, Cr, Part, Target, Inclusive).Run();
 }
 
 const TSVGGraphicElement* HitTestDocument(const TSVGDocument& Document, cairo_t* Cr, double X, double Y,
                                           bool IncludeHidden)
 {
+    const TSVGUse::TWalk Walk;
     return THitTester(Document, Cr, X, Y, IncludeHidden).Run();
 }
 

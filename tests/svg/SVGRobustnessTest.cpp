@@ -1,0 +1,90 @@
+#include "platform/svg/SVGDocument.h"
+
+#include "platform/gdiplus/ZVGPBitmap.h"
+#include "platform/gdiplus/ZVGPCanvas.h"
+#include "tests/gdiplus/PixelChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+using namespace Svg;
+using PixelChecks::ColorNear;
+
+namespace {
+
+constexpr int Size = 64;
+// Far more than any of these drawings needs, far less than a user would wait.
+constexpr double SecondsAllowed = 5;
+
+std::string Document(const std::string& Body)
+{
+    return R"~(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)~" + Body + "</svg>";
+}
+
+// Groups g1 .. gLevels, each made of Fan uses of the one below; g0 is Base. Spacing moves
+// the uses of odd levels along x and of even levels along y.
+std::string UseFan(const std::string& Base, int Levels, int Fan, int Spacing)
+{
+    std::string S = "<defs>" + Base;
+    for (int Level = 1; Level <= Levels; ++Level) {
+        S += "<g id=\"g" + std::to_string(Level) + "\">";
+        for (int I = 0; I < Fan; ++I)
+            S += "<use href=\"#g" + std::to_string(Level - 1) + "\" " + (Level % 2 ? "x" : "y") + "=\"" +
+                 std::to_string(I * Spacing) + "\"/>";
+        S += "</g>";
+    }
+    return S + "</defs><use id=\"top\" href=\"#g" + std::to_string(Levels) + "\"/>";
+}
+
+class SVGRobustness : public ::testing::Test {
+protected:
+    Gfx::TRectF Rect() const { return Gfx::ZVRect(0, 0, Size, Size); }
+    Gdip::TZVGPBitmap& Draw()
+    {
+        Gdip::TZVGPCanvas C(Bitmap);
+        D.Draw(D.FitToRect(Rect()), C, Rect());
+        return Bitmap;
+    }
+    // Runs Step and answers how long it took.
+    template <class TStep>
+    static double Seconds(TStep Step)
+    {
+        const auto Start = std::chrono::steady_clock::now();
+        Step();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    }
+    TSVGDocument D;
+    Gdip::TZVGPBitmap Bitmap{Size, Size};
+};
+
+} // namespace
+
+// Eight levels of ten uses each would be a hundred million rectangles.
+TEST_F(SVGRobustness, UsesOfUsesCannotMultiplyIntoAHang)
+{
+    D.LoadFromText(Document(UseFan(R"~(<rect id="g0" width="4" height="4" fill="#FF0000"/>)~", 8, 10, 0)));
+    EXPECT_LT(Seconds([&] { Draw(); }), SecondsAllowed);
+    EXPECT_TRUE(ColorNear(Bitmap.Pixel(1, 1), 0xFFFF0000, 1));
+    EXPECT_LT(Seconds([&] { EXPECT_NE(D.ElementAtPoint(1, 1, D.FitToRect(Rect())), nullptr); }), SecondsAllowed);
+    EXPECT_LT(Seconds([&] { EXPECT_EQ(D.IdTable().Get("top")->GetBounds().Right, 4); }), SecondsAllowed);
+}
+
+// Each walk gets its own budget: a document that spends most of it still draws the same the
+// second time, and its uses still answer hit tests afterwards.
+TEST_F(SVGRobustness, EveryWalkThroughUsesStartsWithAFullBudget)
+{
+    // A hundred squares of ten by ten blocks, reached through two levels of ten uses.
+    D.LoadFromText(Document(UseFan(R"~(<rect id="g0" width="4" height="4" fill="#0000FF"/>)~", 2, 10, 6)));
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        Draw();
+        EXPECT_TRUE(ColorNear(Bitmap.Pixel(1, 1), 0xFF0000FF, 1)) << Pass;
+        EXPECT_TRUE(ColorNear(Bitmap.Pixel(55, 55), 0xFF0000FF, 1)) << Pass;
+        EXPECT_EQ(Bitmap.Pixel(58, 58) >> 24, 0u) << Pass;
+    }
+    EXPECT_NE(D.ElementAtPoint(55, 55, D.FitToRect(Rect())), nullptr);
+    const Gfx::TRectF B = D.IdTable().Get("top")->GetBounds();
+    EXPECT_EQ(B.Right, 58);
+    EXPECT_EQ(B.Bottom, 58);
+}
