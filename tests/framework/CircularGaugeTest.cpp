@@ -271,8 +271,16 @@ TEST_F(CircularGauge, DialShapesForStarModernAndGlobeTheTableForTheRest)
 
 TEST_F(CircularGauge, FontsReachTheirGroupsOverTheDrawingsStyle)
 {
+    // Font entries of the groups' own style would outrank the fonts unless dropped; others stay.
+    EXPECT_FLOAT_EQ(E("GaugeLabels").ComputedStyle().FontSize, 10) << "the caption font waits for its first change";
+    const Svg::TSVGPropertySet FillOnly{Svg::TSVGStyleProperty::Fill};
+    for (const char* Id : {"Labels", "GaugeLabels"})
+        E(Id).StyleProperties().SetValue(Svg::SVGFontStyleProperties + FillOnly);
     Settle();
     Gauge->Font().SetSize(20);
+    EXPECT_EQ(E("Labels").StyleProperties().Value(), FillOnly);
+    EXPECT_EQ(E("GaugeLabels").StyleProperties().Value(), Svg::SVGFontStyleProperties + FillOnly)
+        << "only the changed font's group";
     EXPECT_FLOAT_EQ(E("Labels").ComputedStyle().FontSize, 20);
     EXPECT_TRUE(Gauge->NeedBuffers());
     EXPECT_EQ(NewRepaints(), 1);
@@ -280,6 +288,7 @@ TEST_F(CircularGauge, FontsReachTheirGroupsOverTheDrawingsStyle)
     Serif.SetFamily("serif");
     Serif.SetSize(7);
     Gauge->SetCaptionFont(Serif);
+    EXPECT_EQ(E("GaugeLabels").StyleProperties().Value(), FillOnly);
     EXPECT_EQ(E("GaugeLabels").ComputedStyle().FontFamily, "serif");
     EXPECT_FLOAT_EQ(E("GaugeLabels").ComputedStyle().FontSize, 7);
     EXPECT_FLOAT_EQ(E("Labels").ComputedStyle().FontSize, 20) << "the label font stays";
