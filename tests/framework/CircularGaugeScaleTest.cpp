@@ -121,6 +121,10 @@ TEST_F(CircularScale, MarkerCountsAndShapes)
     EXPECT_EQ(Gauge->MinorMarkers(), 0);
     Gauge->SetMajorMarkers(-1);
     EXPECT_EQ(Gauge->MajorMarkers(), 0);
+    // The count given is compared, not the one it becomes: -1 against 0 is a change.
+    Settle();
+    Gauge->SetMajorMarkers(-1);
+    EXPECT_GE(NewRepaints(), 1);
     Gauge->SetMajorMarkers(6);
     Gauge->SetMinorMarkers(1);
     EXPECT_EQ(MarkStarts(E("BigMarkers")).size(), 6u);
@@ -137,8 +141,10 @@ TEST_F(CircularScale, MarkerCountsAndShapes)
 
     Gfx::TZVPathData Custom;
     Custom.SetPathString("M 40,0 60,0 50,8 Z");
+    Settle();
     Gauge->SetMinorMarkerPath(Custom);
     EXPECT_EQ(Gauge->MinorMarker(), TMarker::gmCustom);
+    EXPECT_EQ(NewRepaints(), 1) << "only the path's own change: the shape setter does not run";
     ExpectNear(MarkStarts(E("SmallMarkers"))[0], {40, 0}, 1e-4, "the custom shape is used");
     // A full initialisation keeps a custom shape.
     Gauge->BeginUpdate();
