@@ -61,7 +61,8 @@ struct TStroke {
     TLineJoin Join = TLineJoin::Miter;
     // Values below 1 count as 1.
     float MiterLimit = 4;
-    // An odd count repeats once; any negative or non-finite value, or all zero, draws solid.
+    // An odd count repeats once; any negative or non-finite value, or all zero, draws solid,
+    // and so does a pattern so fine that the path would hold over a hundred thousand dashes.
     std::vector<float> DashArray;
     float DashOffset = 0;
 };

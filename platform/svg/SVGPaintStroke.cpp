@@ -54,16 +54,52 @@ std::vector<double> DashLengths(const std::vector<float>& DashArray)
     return Lengths;
 }
 
+// At least the length of the current path in user units: a curve counts its control polygon.
+double CurrentPathLength(cairo_t* Cr)
+{
+    cairo_path_t* Path = cairo_copy_path(Cr);
+    double Length = 0;
+    double X = 0, Y = 0, StartX = 0, StartY = 0;
+    for (int I = 0; Path->status == CAIRO_STATUS_SUCCESS && I < Path->num_data; I += Path->data[I].header.length) {
+        const cairo_path_data_t* Data = &Path->data[I];
+        switch (Data->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            X = StartX = Data[1].point.x;
+            Y = StartY = Data[1].point.y;
+            break;
+        case CAIRO_PATH_LINE_TO:
+        case CAIRO_PATH_CURVE_TO:
+            for (int P = 1; P < Data->header.length; ++P) {
+                Length += std::hypot(Data[P].point.x - X, Data[P].point.y - Y);
+                X = Data[P].point.x;
+                Y = Data[P].point.y;
+            }
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            Length += std::hypot(StartX - X, StartY - Y);
+            X = StartX;
+            Y = StartY;
+            break;
+        }
+    }
+    cairo_path_destroy(Path);
+    return Length;
+}
+
+// Dashes beyond this many along one path cost time without showing: they are far finer than
+// any pixel the path covers, so the stroke draws solid instead.
+constexpr double MaxDashesPerPath = 100000;
+
 void ApplyDashes(cairo_t* Cr, const TStroke& Stroke)
 {
     const std::vector<double> Lengths = DashLengths(Stroke.DashArray);
-    if (Lengths.empty()) {
-        cairo_set_dash(Cr, nullptr, 0, 0);
-        return;
-    }
     double Period = 0;
     for (const double Length : Lengths) {
         Period += Length;
+    }
+    if (Lengths.empty() || !(CurrentPathLength(Cr) / Period * static_cast<double>(Lengths.size()) <= MaxDashesPerPath)) {
+        cairo_set_dash(Cr, nullptr, 0, 0);
+        return;
     }
     // A negative offset starts that far before the path, which is the same point of the
     // pattern as its positive remainder.

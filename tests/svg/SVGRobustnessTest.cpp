@@ -88,3 +88,20 @@ TEST_F(SVGRobustness, EveryWalkThroughUsesStartsWithAFullBudget)
     EXPECT_EQ(B.Right, 58);
     EXPECT_EQ(B.Bottom, 58);
 }
+
+// Ten thousand passes over one line with a dash of a tenth of a unit are millions of dashes
+// that no pixel can show; the stroke draws solid, quickly, and hits where it draws.
+TEST_F(SVGRobustness, DashesFinerThanThePathCanShowDrawSolid)
+{
+    std::string Points;
+    for (int I = 0; I < 10000; ++I)
+        Points += "0 32 64 32 ";
+    D.LoadFromText(Document(R"~(<polyline id="line" fill="none" stroke="#000000" stroke-width="4" stroke-dasharray="0.1" points=")~" +
+                            Points + "\"/>"));
+    EXPECT_LT(Seconds([&] { Draw(); }), SecondsAllowed);
+    for (int X = 2; X < Size; X += 7)
+        EXPECT_TRUE(ColorNear(Bitmap.Pixel(X, 32), 0xFF000000, 1)) << X;
+    EXPECT_EQ(Bitmap.Pixel(32, 20) >> 24, 0u);
+    EXPECT_LT(Seconds([&] { EXPECT_EQ(D.ElementAtPoint(32.05f, 32, D.FitToRect(Rect())), D.IdTable().Get("line")); }),
+              SecondsAllowed);
+}
