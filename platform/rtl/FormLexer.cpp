@@ -111,7 +111,10 @@ TFormToken TFormLexer::Scan()
         ++FPos;
         return TFormToken{TFormTokenKind::Symbol, std::string(1, C), FLine};
     }
-    ThrowReadError(FLine, "unexpected character '" + std::string(1, C) + "'");
+    // By its code when unprintable: a raw NUL would cut the message short.
+    const auto Byte = static_cast<unsigned char>(C);
+    ThrowReadError(FLine, "unexpected character "
+                              + (Byte < 0x20 || Byte >= 0x7F ? "#" + std::to_string(Byte) : "'" + std::string(1, C) + "'"));
 }
 
 TFormToken TFormLexer::ScanNumber()

@@ -399,6 +399,15 @@ INSTANTIATE_TEST_SUITE_P(
         TMalformedCase{"@Width = ", 4, "Width takes an integer, not 'end'"},
         TMalformedCase{"@Width = 12abc", 3, "malformed number"},
         TMalformedCase{"@Width = %", 3, "unexpected character '%'"},
+        TMalformedCase{"@Width = \x7F", 3, "unexpected character #127"},
+        TMalformedCase{"@Width = \xC3\xA9", 3, "unexpected character #195"},
+        TMalformedCase{"@Width = $10000000000000000", 3, "out of range for Width"},
+        TMalformedCase{"@Caption = #1114112", 3, "malformed character code '#1114112'"},
+        TMalformedCase{"@Caption = #$110000", 3, "malformed character code '#110000'"},
+        TMalformedCase{"@Caption = #99999999999999999999", 3, "malformed character code"},
+        TMalformedCase{"@Caption.Size = 3", 3, "Caption.Size is not a property"},
+        TMalformedCase{"@Font.Size.Bits = 3", 3, "Font.Size.Bits is not a property"},
+        TMalformedCase{"@Ratio = 1e-50", 3, "out of range for Ratio"},
         TMalformedCase{"@Width = -5", 3, "setting Width failed: Width -5 is negative"},
         TMalformedCase{"@= 5", 3, "expected a property, 'object' or 'end', found '='"},
         TMalformedCase{"@object Inner: TUnknown", 3, "unknown class TUnknown"},
@@ -478,6 +487,37 @@ TEST_F(FormStream, AFailedReadOfANewRootLeavesItsOwnerAsItWas)
     EXPECT_EQ(Root->Owner(), &Owner);
     EXPECT_EQ(Owner.FindComponent("Gallery"), Root);
     EXPECT_EQ(Root->ComponentCount(), 1);
+}
+
+// The message of a stray NUL names it by its code, since a raw one would end the message.
+TEST_F(FormStream, ANulByteIsKeptInsideAStringAndNamedByItsCodeOutsideOne)
+{
+    using namespace std::string_literals;
+    Rtl::ReadComponentText("object Gallery: TTestForm\n  Caption = 'a\0b'\nend\n"s, *Form);
+    EXPECT_EQ(Form->Caption(), "a\0b"s);
+    EXPECT_EQ(Rtl::WriteComponentText(*Form), "object Gallery: TTestForm\n  Caption = 'a'#0'b'\nend\n");
+    try {
+        Rtl::ReadComponentText("object Gallery: TTestForm\n  \0\nend\n"s, *Form);
+        FAIL();
+    } catch (const Rtl::EReadError& E) {
+        EXPECT_STREQ(E.what(), "Line 2: unexpected character #0");
+    }
+}
+
+TEST_F(FormStream, TextNestedDeeperThanTheLimitIsAReadError)
+{
+    std::string Text = "object Gallery: TTestForm\n";
+    for (int Depth = 1; Depth <= 257; ++Depth)
+        Text += "object P" + std::to_string(Depth) + ": TTestPanel\n";
+    for (int Depth = 0; Depth <= 257; ++Depth)
+        Text += "end\n";
+    try {
+        Rtl::ReadComponentText(Text, *Form);
+        FAIL();
+    } catch (const Rtl::EReadError& E) {
+        EXPECT_STREQ(E.what(), "Line 258: components nested more than 256 deep");
+    }
+    EXPECT_EQ(Form->ComponentCount(), 0);
 }
 
 // Reports itself among its children, as a faulty GetChildren might.
