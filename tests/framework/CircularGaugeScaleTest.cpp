@@ -113,6 +113,19 @@ TEST_F(CircularScale, DefaultLabelsSitEveryThirtyDegreesFromTwelveOClock)
     EXPECT_FLOAT_EQ(Shown[11].Offset, 0.520833313f);
 }
 
+TEST_F(CircularScale, LabelAnglesAccumulateInSinglePrecision)
+{
+    // Far from 0 a single cannot hold a step of 0.3 degrees: each sum rounds back to the start,
+    // where angles recomputed from the index would move on by whole degrees.
+    Gauge->SetStopAngle(10000003);
+    Gauge->SetStartAngle(10000000);
+    Gauge->SetMajorMarkers(10);
+    const auto Shown = LabelsShown(E("MeasurementLabels"));
+    ASSERT_EQ(Shown.size(), 11u);
+    for (const TLabel& L : Shown)
+        EXPECT_FLOAT_EQ(L.Offset, ZV::Dravik::CircularMath::LabelStartOffset(10000000));
+}
+
 TEST_F(CircularScale, MarkerCountsAndShapes)
 {
     Gauge->SetMinorMarkers(0);
