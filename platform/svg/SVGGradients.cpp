@@ -102,10 +102,18 @@ void TSVGCustomGradient::ApplyCommon(TSVGGradientGeometry& G) const
         G.Spread = FSpread;
 }
 
+namespace {
+
+// Gradients one resolution follows, this one included: real files chain two or three, and a
+// chain of thousands resolved for every painted shape would take quadratic time.
+constexpr size_t MaxChain = 64;
+
+} // namespace
+
 TSVGGradientGeometry TSVGCustomGradient::Resolve() const
 {
     std::vector<const TSVGCustomGradient*> Chain{this};
-    for (const TSVGCustomGradient* G = ReferencedGradient(); G; G = G->ReferencedGradient()) {
+    for (const TSVGCustomGradient* G = ReferencedGradient(); G && Chain.size() < MaxChain; G = G->ReferencedGradient()) {
         if (std::find(Chain.begin(), Chain.end(), G) != Chain.end())
             break;
         Chain.push_back(G);

@@ -72,7 +72,8 @@ public:
     TSVGSpreadMethod SpreadMethod() const { return FSpread; }
     void SetSpreadMethod(TSVGSpreadMethod Value);
 
-    // This gradient with what it inherits; a cycle of references ends where it closes.
+    // This gradient with what it inherits; a cycle of references ends where it closes, and
+    // a chain ends after 64 gradients.
     TSVGGradientGeometry Resolve() const;
 
     bool ReadAttribute(std::string_view Name, std::string_view Value) override;

@@ -105,3 +105,23 @@ TEST_F(SVGRobustness, DashesFinerThanThePathCanShowDrawSolid)
     EXPECT_LT(Seconds([&] { EXPECT_EQ(D.ElementAtPoint(32.05f, 32, D.FitToRect(Rect())), D.IdTable().Get("line")); }),
               SecondsAllowed);
 }
+
+// Every shape painted with the last of a long href chain resolves the chain again; a short
+// chain still passes its stops down.
+TEST_F(SVGRobustness, LongGradientChainsResolveQuickly)
+{
+    const auto Chain = [](int Length) {
+        std::string S = R"~(<defs><linearGradient id="g0"><stop offset="0" stop-color="#FF0000"/></linearGradient>)~";
+        for (int I = 1; I < Length; ++I)
+            S += "<linearGradient id=\"g" + std::to_string(I) + "\" href=\"#g" + std::to_string(I - 1) + "\"/>";
+        return S + "</defs>";
+    };
+    std::string Shapes;
+    for (int I = 0; I < 5000; ++I)
+        Shapes += R"~(<rect width="64" height="8" fill="url(#g4999)"/>)~";
+    D.LoadFromText(Document(Chain(5000) + Shapes));
+    EXPECT_LT(Seconds([&] { Draw(); }), SecondsAllowed);
+
+    D.LoadFromText(Document(Chain(10) + R"~(<rect width="64" height="8" fill="url(#g9)"/>)~"));
+    EXPECT_TRUE(ColorNear(Draw().Pixel(32, 4), 0xFFFF0000, 1));
+}
