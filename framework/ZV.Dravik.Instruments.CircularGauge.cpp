@@ -24,8 +24,6 @@ constexpr int32_t DefaultMinorMarkers = 4;
 constexpr int32_t DefaultStopAngle = 360;
 // The bevels are shaded against middle grey.
 constexpr TZVGPColor BevelGrey = 0xFF808080;
-constexpr int32_t PaintNone = 0;
-constexpr int32_t PaintSolid = 1;
 
 const TGauge::THands AllHands{THand::ghBig, THand::ghLittle, THand::ghThin};
 
@@ -77,16 +75,6 @@ TZVGPColor BevelShade(TShade Shade, TZVGPColor Frame)
 // Shown only with gradients in the detailed design.
 const char* const GradientOnlyElements[] = {"DialLight", "GlassGroup", "KnobHighlight", "BoltShadow",
                                             "AttachmentFaceHighlight"};
-
-void PaintAllStops(Svg::TSVGCustomGradient& Gradient, TZVGPColor Color)
-{
-    for (Svg::TSVGElement* Child : Gradient.Items()) {
-        auto* Stop = dynamic_cast<Svg::TSVGGradientStop*>(Child);
-        if (!Stop)
-            throw Rtl::EInvalidCast("A child of gradient '" + Gradient.Id() + "' is not a gradient stop");
-        Stop->GetStopBrush().SetColor(Color);
-    }
-}
 
 } // namespace
 
@@ -242,9 +230,9 @@ void TZVCustomCircularGauge::DoUpdateLight()
 {
     Svg::TSVGCustomGradient* Gradient = nullptr;
     if (FSVG->IdTable().TryGetValue("GradientDarken", Gradient))
-        PaintAllStops(*Gradient, GetShadowColor());
+        SetGradientStopColors(*Gradient, GetShadowColor());
     if (FSVG->IdTable().TryGetValue("GradientLighten", Gradient))
-        PaintAllStops(*Gradient, FLightColor);
+        SetGradientStopColors(*Gradient, FLightColor);
 }
 
 void TZVCustomCircularGauge::UpdateDecoration()
@@ -339,10 +327,7 @@ void TZVCustomCircularGauge::SetLabelsStrokeColor(TZVGPColor Value)
     Svg::TSVGGraphicElement* E = GraphicElement("MeasurementLabels");
     if (!E)
         return;
-    E->StyleProperties().SetSet(Svg::TSVGStyleProperty::Stroke, false);
-    E->Stroke().SetKind(Value == 0 ? PaintNone : PaintSolid);
-    E->Stroke().SetColor(Value);
-    E->Changed();
+    ApplyOwnStroke(*E, Value);
     MarkStaleAndRepaint();
 }
 

@@ -31,6 +31,12 @@ bool TakeWholeWhenSingle(Svg::TSVGCustomGradient& Gradient, TZVGPColor Color)
 
 } // namespace
 
+void TZVSVGCustomInstrument::SetGradientStopColors(Svg::TSVGCustomGradient& Gradient, TZVGPColor Color)
+{
+    for (int32_t I = 0; I < StopCount(Gradient); ++I)
+        StopBrush(Gradient, I).SetColor(Color);
+}
+
 void TZVSVGCustomInstrument::ChangeGradientColor(Svg::TSVGCustomGradient& Gradient, TZVGPColor Color,
                                                  bool FromStart)
 {

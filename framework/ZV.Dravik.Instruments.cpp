@@ -20,9 +20,8 @@ constexpr int32_t PaintNone = 0;
 constexpr int32_t PaintSolid = 1;
 constexpr int32_t PaintByReference = 2;
 
-// Gives the element Color as its own fill or stroke, whatever its style attribute said.
 template <class TPaint>
-void ApplyDecorationPaint(Svg::TSVGGraphicElement& Element, TPaint& Paint, int StyleEntry, TZVGPColor Color)
+void ApplyOwnPaint(Svg::TSVGGraphicElement& Element, TPaint& Paint, int StyleEntry, TZVGPColor Color)
 {
     Element.StyleProperties().SetSet(StyleEntry, false);
     // Only exactly 0 means none: a transparent colour with other bits set still paints.
@@ -45,6 +44,16 @@ void ApplyGradientSwitch(TPaint& Paint, const std::string& GradientURI, bool Ena
 }
 
 } // namespace
+
+void TZVSVGCustomInstrument::ApplyOwnFill(Svg::TSVGGraphicElement& Element, TZVGPColor Color)
+{
+    ApplyOwnPaint(Element, Element.Fill(), FillStyleEntry, Color);
+}
+
+void TZVSVGCustomInstrument::ApplyOwnStroke(Svg::TSVGGraphicElement& Element, TZVGPColor Color)
+{
+    ApplyOwnPaint(Element, Element.Stroke(), StrokeStyleEntry, Color);
+}
 
 const std::vector<std::string>& SVGDesignIdentifiers()
 {
@@ -155,7 +164,7 @@ void TZVSVGCustomInstrument::UpdateDecorationFill()
     Svg::TSVGGraphicElement* Element = nullptr;
     if (!FSVG->IdTable().TryGetValue(FDecorationID, Element))
         return;
-    ApplyDecorationPaint(*Element, Element->Fill(), FillStyleEntry, FDecorationFillColor);
+    ApplyOwnFill(*Element, FDecorationFillColor);
     MarkStaleAndRepaint();
 }
 
@@ -164,7 +173,7 @@ void TZVSVGCustomInstrument::UpdateDecorationStroke()
     Svg::TSVGGraphicElement* Element = nullptr;
     if (!FSVG->IdTable().TryGetValue(FDecorationID, Element))
         return;
-    ApplyDecorationPaint(*Element, Element->Stroke(), StrokeStyleEntry, FDecorationStrokeColor);
+    ApplyOwnStroke(*Element, FDecorationStrokeColor);
     MarkStaleAndRepaint();
 }
 

@@ -165,6 +165,8 @@ protected:
     // Keeps each stop's colour in its Tag, and puts it back.
     void SaveGradientColor(Svg::TSVGCustomGradient& Gradient);
     void RestoreGradientColor(Svg::TSVGCustomGradient& Gradient);
+    // Writes Color whole into every stop, in stop order (not saved: the next restore undoes it).
+    static void SetGradientStopColors(Svg::TSVGCustomGradient& Gradient, TZVGPColor Color);
 
     // Published-property entries that the concrete classes combine in their own order.
     // Decoration followed by DecorationPath, the path as text, stored only when custom.
@@ -197,6 +199,10 @@ protected:
     template <class F>
     void InDocumentBracket(F&& Work);
     void MarkStaleAndRepaint();
+    // Gives the element Color as its own fill (stroke), whatever its style attribute said: none
+    // when Color is exactly 0, solid otherwise; then the element's change notice.
+    static void ApplyOwnFill(Svg::TSVGGraphicElement& Element, TZVGPColor Color);
+    static void ApplyOwnStroke(Svg::TSVGGraphicElement& Element, TZVGPColor Color);
 
 private:
     // The element with the decoration id as a path; nullptr when absent.
