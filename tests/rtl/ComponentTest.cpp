@@ -202,7 +202,8 @@ TEST(ComponentNames, ANameIsFreedWhenItsHolderIsRenamedMovedOrFreed)
     EXPECT_EQ(Owner.FindComponent("Dial"), nullptr);
     EXPECT_NO_THROW(Rtl::New<Rtl::TComponent>(&Owner)->SetName("Dial"));
 
-    Owner.RemoveComponent(Owner.Components(0));
+    const std::unique_ptr<Rtl::TComponent> Removed(Owner.Components(0));
+    Owner.RemoveComponent(Removed.get());
     EXPECT_EQ(Owner.FindComponent("Dial"), nullptr);
 }
 
