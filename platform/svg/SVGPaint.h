@@ -75,7 +75,8 @@ struct TFontSpec {
     // Tried in order; the generic names (sans-serif, serif, monospace, ...) always resolve.
     // A list of which nothing is installed falls back to sans-serif.
     std::vector<std::string> Families{"sans-serif"};
-    // In user units; zero, negative or not finite draws nothing.
+    // In user units; zero, negative or not finite draws nothing, and so does a size that
+    // reaches 32768 pixels on the device.
     float Size = 16;
     // 100..900; 600 and above is bold.
     int Weight = 400;

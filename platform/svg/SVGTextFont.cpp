@@ -123,11 +123,28 @@ void KernGlyphs(cairo_scaled_font_t* Scaled, cairo_glyph_t* Glyphs, int Count)
     cairo_ft_scaled_font_unlock_face(Scaled);
 }
 
+// Glyphs are sized in 16.16 fixed point below the font engine: one of 64k device pixels
+// fails there, and the failure leaves the context in an error state that silently drops
+// everything drawn after it. No surface shows such a glyph anyway.
+constexpr double MaxDeviceFontSize = 32768;
+
+// The longest a unit of user space becomes on the device: the larger singular value of the
+// context's matrix.
+double DeviceScale(cairo_t* Cr)
+{
+    cairo_matrix_t M;
+    cairo_get_matrix(Cr, &M);
+    const double Sum = M.xx * M.xx + M.yx * M.yx + M.xy * M.xy + M.yy * M.yy;
+    const double Determinant = M.xx * M.yy - M.xy * M.yx;
+    return std::sqrt((Sum + std::sqrt(std::max(0.0, Sum * Sum - 4 * Determinant * Determinant))) / 2);
+}
+
 } // namespace
 
 bool SelectFont(cairo_t* Cr, const TFontSpec& Font)
 {
-    if (!std::isfinite(Font.Size) || !(Font.Size > 0)) {
+    if (!std::isfinite(Font.Size) || !(Font.Size > 0) ||
+        !(Font.Size * DeviceScale(Cr) < MaxDeviceFontSize)) {
         return false;
     }
     cairo_select_font_face(Cr, ResolveFamily(Font.Families).c_str(), ToCairo(Font.Style),

@@ -125,3 +125,19 @@ TEST_F(SVGRobustness, LongGradientChainsResolveQuickly)
     D.LoadFromText(Document(Chain(10) + R"~(<rect width="64" height="8" fill="url(#g9)"/>)~"));
     EXPECT_TRUE(ColorNear(Draw().Pixel(32, 4), 0xFFFF0000, 1));
 }
+
+// Text whose glyphs would be tens of thousands of pixels high is left out; what follows it
+// still draws and hits, instead of vanishing with the context's failure.
+class SVGRobustnessGiantText : public SVGRobustness, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SVGRobustnessGiantText, LeavesTheRestOfTheDrawingIntact)
+{
+    D.LoadFromText(Document(std::string(GetParam()) + R"~(<rect id="after" x="30" y="30" width="10" height="10" fill="#0000FF"/>)~"));
+    EXPECT_TRUE(ColorNear(Draw().Pixel(35, 35), 0xFF0000FF, 1));
+    EXPECT_EQ(D.ElementAtPoint(35, 35, D.FitToRect(Rect())), D.IdTable().Get("after"));
+    EXPECT_TRUE(ColorNear(Draw().Pixel(35, 35), 0xFF0000FF, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SVGRobustnessGiantText,
+                         ::testing::Values(R"~(<text font-size="100000" y="10">a</text>)~",
+                                           R"~(<g transform="scale(1000)"><text font-size="100" y="1">a</text></g>)~"));
