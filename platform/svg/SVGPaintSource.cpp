@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace Svg::Paint::Detail {
@@ -136,8 +137,29 @@ bool PatternMatrix(cairo_t* Cr, const TGradient& Gradient, cairo_matrix_t& UserT
     return cairo_matrix_invert(&UserToPattern) == CAIRO_STATUS_SUCCESS;
 }
 
-bool IsDegenerate(const TGradient& Gradient)
+// The rasteriser holds the device-to-gradient matrix in 16.16 fixed point; a gradient that
+// shrinks to a tiny fraction of a pixel overflows it and fails the whole context, which
+// then drops everything drawn after it. Such a ramp cannot show anyway.
+constexpr double MaxDeviceToGradientScale = 16384;
+
+bool IsFinerThanTheDevice(cairo_t* Cr, const cairo_matrix_t& UserToPattern)
 {
+    cairo_matrix_t DeviceToPattern;
+    cairo_get_matrix(Cr, &DeviceToPattern);
+    if (cairo_matrix_invert(&DeviceToPattern) != CAIRO_STATUS_SUCCESS) {
+        return true;
+    }
+    cairo_matrix_multiply(&DeviceToPattern, &DeviceToPattern, &UserToPattern);
+    const double Scales[] = {DeviceToPattern.xx, DeviceToPattern.yx, DeviceToPattern.xy, DeviceToPattern.yy};
+    return std::any_of(std::begin(Scales), std::end(Scales),
+                       [](double V) { return !(std::fabs(V) < MaxDeviceToGradientScale); });
+}
+
+bool IsDegenerate(cairo_t* Cr, const TGradient& Gradient, const cairo_matrix_t& UserToPattern)
+{
+    if (IsFinerThanTheDevice(Cr, UserToPattern)) {
+        return true;
+    }
     if (Gradient.Kind == TGradientKind::Linear) {
         return Gradient.X1 == Gradient.X2 && Gradient.Y1 == Gradient.Y2;
     }
@@ -156,7 +178,7 @@ bool SetGradientSource(cairo_t* Cr, const TGradient& Gradient, double Opacity)
         return false;
     }
     // A gradient with nowhere to run shows its last colour.
-    if (Stops.size() == 1 || IsDegenerate(Gradient)) {
+    if (Stops.size() == 1 || IsDegenerate(Cr, Gradient, UserToPattern)) {
         return SetSolidSource(Cr, Stops.back());
     }
     cairo_pattern_t* Pattern = CreatePattern(Gradient);

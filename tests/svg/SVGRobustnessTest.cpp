@@ -141,3 +141,21 @@ TEST_P(SVGRobustnessGiantText, LeavesTheRestOfTheDrawingIntact)
 INSTANTIATE_TEST_SUITE_P(Texts, SVGRobustnessGiantText,
                          ::testing::Values(R"~(<text font-size="100000" y="10">a</text>)~",
                                            R"~(<g transform="scale(1000)"><text font-size="100" y="1">a</text></g>)~"));
+
+// A gradient squeezed to a tiny fraction of a pixel paints its last colour like a gradient
+// with nowhere to run, and what follows it still draws.
+class SVGRobustnessTinyGradient : public SVGRobustness, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SVGRobustnessTinyGradient, PaintsItsLastColourAndLeavesTheRestIntact)
+{
+    D.LoadFromText(Document(std::string(GetParam()) + R"~(<stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#00FF00"/></linearGradient>
+        <rect width="64" height="20" fill="url(#a)"/><rect x="30" y="30" width="10" height="10" fill="#0000FF"/>)~"));
+    Draw();
+    EXPECT_TRUE(ColorNear(Bitmap.Pixel(50, 10), 0xFF00FF00, 1));
+    EXPECT_TRUE(ColorNear(Bitmap.Pixel(35, 35), 0xFF0000FF, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gradients, SVGRobustnessTinyGradient,
+                         ::testing::Values(R"~(<linearGradient id="a" gradientTransform="scale(1e-10)">)~",
+                                           R"~(<linearGradient id="a" gradientTransform="scale(1 1e-10)">)~",
+                                           R"~(<linearGradient id="a" gradientUnits="userSpaceOnUse" x2="64" gradientTransform="scale(1e-5)">)~"));
