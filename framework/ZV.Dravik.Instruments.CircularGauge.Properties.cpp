@@ -18,7 +18,6 @@ constexpr TZVGPColor DrawingBlack = 0xFF000000;
 constexpr TZVGPColor DrawingWhite = 0xFFFFFFFF;
 constexpr TZVGPColor DrawingBlue = 0xFF0000FF;
 constexpr TZVGPColor DrawingSkyBlue = 0xFF87CEEB;
-constexpr int32_t DefaultSide = 200;
 
 // A marker path streams as its path text; reading one makes the shape custom.
 template <class Reader>
@@ -103,8 +102,8 @@ const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
         Vcl::HintProperties(),
         P::Object("Transform", [](TG& G) -> Rtl::TPersistent& { return G.Transform(); }),
         Vcl::VisibleProperty(),
-        Vcl::HeightProperty(DefaultSide),
-        Vcl::WidthProperty(DefaultSide),
+        Vcl::HeightProperty(TZVSVGCustomInstrument::DefaultSide),
+        Vcl::WidthProperty(TZVSVGCustomInstrument::DefaultSide),
     };
     return &Table;
 }

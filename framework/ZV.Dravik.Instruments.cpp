@@ -9,19 +9,15 @@ namespace {
 
 const std::string DefaultFormatStr = "0.#";
 constexpr TZVGPColor DefaultLightColor = 0xFFFFFFFF;
-constexpr int32_t DefaultSide = 200;
 constexpr double FormatTrialSample = 123.45;
-
-// The entries of the element's own style that outrank its fill and its stroke.
-constexpr int FillStyleEntry = 14;
-constexpr int StrokeStyleEntry = 40;
 
 constexpr int32_t PaintNone = 0;
 constexpr int32_t PaintSolid = 1;
 constexpr int32_t PaintByReference = 2;
 
 template <class TPaint>
-void ApplyOwnPaint(Svg::TSVGGraphicElement& Element, TPaint& Paint, int StyleEntry, TZVGPColor Color)
+void ApplyOwnPaint(Svg::TSVGGraphicElement& Element, TPaint& Paint, Svg::TSVGStyleProperty StyleEntry,
+                   TZVGPColor Color)
 {
     Element.StyleProperties().SetSet(StyleEntry, false);
     // Only exactly 0 means none: a transparent colour with other bits set still paints.
@@ -47,12 +43,12 @@ void ApplyGradientSwitch(TPaint& Paint, const std::string& GradientURI, bool Ena
 
 void TZVSVGCustomInstrument::ApplyOwnFill(Svg::TSVGGraphicElement& Element, TZVGPColor Color)
 {
-    ApplyOwnPaint(Element, Element.Fill(), FillStyleEntry, Color);
+    ApplyOwnPaint(Element, Element.Fill(), Svg::TSVGStyleProperty::Fill, Color);
 }
 
 void TZVSVGCustomInstrument::ApplyOwnStroke(Svg::TSVGGraphicElement& Element, TZVGPColor Color)
 {
-    ApplyOwnPaint(Element, Element.Stroke(), StrokeStyleEntry, Color);
+    ApplyOwnPaint(Element, Element.Stroke(), Svg::TSVGStyleProperty::Stroke, Color);
 }
 
 const std::vector<std::string>& SVGDesignIdentifiers()

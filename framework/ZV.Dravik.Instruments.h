@@ -76,6 +76,9 @@ using TZVSVGInstrumentClass = const Rtl::TComponentClass*;
 // class fills in for the element ids of its own drawing.
 class TZVSVGCustomInstrument : public TZVSVGControl {
 public:
+    // The width and height every instrument starts with.
+    static constexpr int32_t DefaultSide = 200;
+
     // Loads the drawing GetSVGResourceName names and reads its colours, then takes the
     // shared defaults and a size of 200 by 200. The base names no drawing, so it raises
     // EResNotFound: only concrete classes can be made.
