@@ -113,8 +113,12 @@ TFormToken TFormLexer::Scan()
     }
     // By its code when unprintable: a raw NUL would cut the message short.
     const auto Byte = static_cast<unsigned char>(C);
-    ThrowReadError(FLine, "unexpected character "
-                              + (Byte < 0x20 || Byte >= 0x7F ? "#" + std::to_string(Byte) : "'" + std::string(1, C) + "'"));
+    std::string Message = "unexpected character ";
+    if (Byte < 0x20 || Byte >= 0x7F)
+        Message.append("#").append(std::to_string(Byte));
+    else
+        Message.append("'").append(1, C).append("'");
+    ThrowReadError(FLine, Message);
 }
 
 TFormToken TFormLexer::ScanNumber()

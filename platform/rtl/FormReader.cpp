@@ -246,7 +246,7 @@ private:
         default:
             if (Token.IsSymbol('-') && Look().Kind == TFormTokenKind::Identifier) {
                 Value.Shape = TShape::Identifier;
-                Value.Text = "-" + FLexer.Next().Text;
+                Value.Text.assign(1, '-').append(FLexer.Next().Text);
                 return Value;
             }
             if (Token.IsSymbol('[')) {

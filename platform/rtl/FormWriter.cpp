@@ -41,7 +41,7 @@ std::string StringText(const std::string& Value)
             Quoted = !Quoted;
         }
         if (Control)
-            Text += "#" + std::to_string(Byte);
+            Text.append("#").append(std::to_string(Byte));
         else
             Text += C == '\'' ? std::string("''") : std::string(1, C);
     }

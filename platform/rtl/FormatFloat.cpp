@@ -76,7 +76,7 @@ void RoundToDigits(TDecimal& Decimal, int Count)
         while (!Decimal.Digits.empty() && Decimal.Digits.back() == '9')
             Decimal.Digits.pop_back();
         if (Decimal.Digits.empty()) {
-            Decimal.Digits = "1";
+            Decimal.Digits.assign(1, '1');
             ++Decimal.Point;
         } else {
             ++Decimal.Digits.back();
