@@ -40,9 +40,6 @@ const TMarkerShape MarkerShapes[] = {
 
 const std::string TextCircleId = "TextCircle";
 
-// The unit of a start offset given as a fraction of the path's length.
-constexpr int PercentUnit = 9;
-
 // From the last child on, so that no child list is shifted while it empties.
 void RemoveChildren(Svg::TSVGElement& Group)
 {
@@ -149,7 +146,7 @@ void TZVCustomCircularGauge::InitializeLabels()
             Group->Items().Add(Text);
             auto* OnPath = new Svg::TSVGTextPath(Group->GetDocument());
             Text->Items().Add(OnPath);
-            OnPath->StartOffset().SetAsUnit(CircularMath::LabelStartOffset(Angle), PercentUnit);
+            OnPath->StartOffset().SetAsUnit(CircularMath::LabelStartOffset(Angle), Svg::TSVGUnit::Percent);
             Angle = static_cast<float>(Angle + Step);
             OnPath->SetReference(TextCircleId);
             if (I < FLabels->Count())

@@ -11,17 +11,13 @@ const std::string DefaultFormatStr = "0.#";
 constexpr TZVGPColor DefaultLightColor = 0xFFFFFFFF;
 constexpr double FormatTrialSample = 123.45;
 
-constexpr int32_t PaintNone = 0;
-constexpr int32_t PaintSolid = 1;
-constexpr int32_t PaintByReference = 2;
-
 template <class TPaint>
 void ApplyOwnPaint(Svg::TSVGGraphicElement& Element, TPaint& Paint, Svg::TSVGStyleProperty StyleEntry,
                    TZVGPColor Color)
 {
     Element.StyleProperties().SetSet(StyleEntry, false);
     // Only exactly 0 means none: a transparent colour with other bits set still paints.
-    Paint.SetKind(Color == 0 ? PaintNone : PaintSolid);
+    Paint.SetKind(Color == 0 ? Svg::TSVGPaintKind::None : Svg::TSVGPaintKind::Solid);
     Paint.SetColor(Color);
     Element.Changed();
 }
@@ -31,10 +27,10 @@ void ApplyGradientSwitch(TPaint& Paint, const std::string& GradientURI, bool Ena
 {
     if (Enable) {
         Paint.SetURI(GradientURI);
-        Paint.SetKind(PaintByReference);
+        Paint.SetKind(Svg::TSVGPaintKind::Reference);
     } else {
         Paint.SetURI("");
-        Paint.SetKind(PaintSolid);
+        Paint.SetKind(Svg::TSVGPaintKind::Solid);
         Paint.SetColor(Color);
     }
 }

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int32_t MinQuality = 1;
 constexpr int32_t MaxQuality = 8;
-constexpr int32_t AlignNone = 0;
-constexpr int32_t AlignXMidYMid = 5;
 
 // Lowers the document's opacity for one drawing and puts it back however the drawing ends.
 class TDocumentOpacityScope {
@@ -131,7 +129,10 @@ void TZVSVGControl::SetOnDrawing(const Svg::TSVGDrawingQEvent& Value) { FSVG->On
 const Svg::TSVGDrawingEvent& TZVSVGControl::GetOnDrawn() const { return FSVG->OnDrawn; }
 void TZVSVGControl::SetOnDrawn(const Svg::TSVGDrawingEvent& Value) { FSVG->OnDrawn = Value; }
 
-int32_t TZVSVGControl::ScaleMode() const { return FStretch ? 2 : 1; }
+Svg::TSVGScaleMode TZVSVGControl::ScaleMode() const
+{
+    return FStretch ? Svg::TSVGScaleMode::Stretch : Svg::TSVGScaleMode::Fit;
+}
 
 Gfx::TRectF TZVSVGControl::GetDrawRect() const
 {
@@ -199,7 +200,7 @@ void TZVSVGControl::DoPaint()
     const Gfx::TMatrix M = GetAbsoluteMatrix();
     if (!Gfx::IsIdentityMatrix(M))
         Canvas.SetMatrix(M);
-    const int32_t Align = FStretch ? AlignNone : AlignXMidYMid;
+    const Svg::TSVGAlign Align = FStretch ? Svg::TSVGAlign::None : Svg::TSVGAlign::XMidYMid;
     FSVG->AspectRatio().SetAlign(Align);
     FSVG->ViewBoxAspectRatio().SetAlign(Align);
     const Gfx::TRectF R = GetDrawRect();
@@ -219,7 +220,7 @@ void TZVSVGControl::PaintBuffered(Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& 
     const int32_t LayerHeight = FBackground->Height();
     const Gfx::TRectF S = SizeRect(static_cast<float>(LayerWidth), static_cast<float>(LayerHeight));
     if (FQuality > 1)
-        Canvas.SetInterpolationMode(Gdip::InterpolationModeHighQualityBicubic);
+        Canvas.SetInterpolationMode(Gdip::TInterpolationMode::HighQualityBicubic);
     Canvas.DrawImage(*FBackground, R, FOpacity);
     if (FOpacity < 1 || FQuality > 1) {
         Gdip::TZVGPBitmap Moving(LayerWidth, LayerHeight);

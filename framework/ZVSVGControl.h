@@ -94,8 +94,8 @@ protected:
     int32_t FQuality = 0;
 
 private:
-    // 2 (stretch) or 1 (keep the drawing's proportions), as ScaleSize takes it.
-    int32_t ScaleMode() const;
+    // Stretched, or fitted keeping the drawing's proportions.
+    Svg::TSVGScaleMode ScaleMode() const;
     // The layers, the moving element live between them.
     void PaintBuffered(Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& R);
     void PaintWhole(Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& R);

@@ -42,12 +42,12 @@ bool IsPixelForPixel(const cairo_matrix_t& M)
            Whole(M.y0);
 }
 
-cairo_filter_t FilterFor(int InterpolationMode)
+cairo_filter_t FilterFor(TInterpolationMode InterpolationMode)
 {
     switch (InterpolationMode) {
-    case InterpolationModeHighQualityBicubic:
+    case TInterpolationMode::HighQualityBicubic:
         return CAIRO_FILTER_BEST;
-    case InterpolationModeNearestNeighbor:
+    case TInterpolationMode::NearestNeighbor:
         return CAIRO_FILTER_NEAREST;
     default:
         return CAIRO_FILTER_GOOD;
@@ -103,7 +103,7 @@ void TZVGPCanvas::SetMatrix(const Gfx::TMatrix& M)
     HideEverything();
 }
 
-void TZVGPCanvas::SetInterpolationMode(int Mode)
+void TZVGPCanvas::SetInterpolationMode(TInterpolationMode Mode)
 {
     FInterpolationMode = Mode;
 }

@@ -9,9 +9,18 @@ typedef struct _cairo cairo_t;
 
 namespace Gdip {
 
-// 7 is the high-quality bicubic mode; every other value draws with bilinear filtering,
-// 5 (nearest neighbour) without.
-enum : int { InterpolationModeNearestNeighbor = 5, InterpolationModeHighQualityBicubic = 7 };
+// How images are filtered when drawn scaled: the high-quality bicubic mode with a bicubic
+// filter, nearest neighbour without any, every other mode bilinearly.
+enum class TInterpolationMode : int32_t {
+    Default,
+    LowQuality,
+    HighQuality,
+    Bilinear,
+    Bicubic,
+    NearestNeighbor,
+    HighQualityBilinear,
+    HighQualityBicubic
+};
 
 class TZVGPCanvas : public Rtl::TObject {
 public:
@@ -27,8 +36,8 @@ public:
     // Replaces the world transform that everything drawn afterwards passes through.
     void SetMatrix(const Gfx::TMatrix& M);
     Gfx::TMatrix Matrix() const { return FMatrix; }
-    void SetInterpolationMode(int Mode);
-    int InterpolationMode() const { return FInterpolationMode; }
+    void SetInterpolationMode(TInterpolationMode Mode);
+    TInterpolationMode InterpolationMode() const { return FInterpolationMode; }
 
     // Draws all of Image scaled into Dest (world coordinates) with Opacity 0..1.
     void DrawImage(const TZVGPBitmap& Image, const Gfx::TRectF& Dest, float Opacity = 1);
@@ -50,7 +59,7 @@ private:
     cairo_t* FContext = nullptr;
     bool FOwnsContext = false;
     Gfx::TMatrix FMatrix;
-    int FInterpolationMode = 0;
+    TInterpolationMode FInterpolationMode = TInterpolationMode::Default;
     // The context's own matrix when the canvas was made; the world transform goes on top of it.
     TDeviceMatrix FBaseMatrix;
     bool FHidden = false;

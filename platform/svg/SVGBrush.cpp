@@ -27,17 +27,18 @@ TSVGPaintOf<TBase>::TSVGPaintOf(TSVGGraphicElement& Owner, TSVGStyleProperty Pai
 }
 
 template <class TBase>
-int32_t TSVGPaintOf<TBase>::Kind() const
+TSVGPaintKind TSVGPaintOf<TBase>::Kind() const
 {
-    return static_cast<int32_t>(ComputedPaint().Kind);
+    return ComputedPaint().Kind;
 }
 
 template <class TBase>
-void TSVGPaintOf<TBase>::SetKind(int32_t Value)
+void TSVGPaintOf<TBase>::SetKind(TSVGPaintKind Value)
 {
-    if (Value < 0 || Value > static_cast<int32_t>(TSVGPaintKind::Reference))
-        throw Rtl::EArgumentOutOfRange("Paint kind " + std::to_string(Value) + " is out of range");
-    OwnPaint().Kind = static_cast<TSVGPaintKind>(Value);
+    const auto Ordinal = static_cast<int32_t>(Value);
+    if (Ordinal < 0 || Ordinal > static_cast<int32_t>(TSVGPaintKind::Reference))
+        throw Rtl::EArgumentOutOfRange("Paint kind " + std::to_string(Ordinal) + " is out of range");
+    OwnPaint().Kind = Value;
     Changed();
 }
 

@@ -22,10 +22,9 @@ public:
     TSVGPaintOf(const TSVGPaintOf&) = delete;
     TSVGPaintOf& operator=(const TSVGPaintOf&) = delete;
 
-    // 0 none, 1 solid, 2 by reference.
-    int32_t Kind() const;
-    // Raises EArgumentOutOfRange outside 0..2.
-    void SetKind(int32_t Value);
+    TSVGPaintKind Kind() const;
+    // Raises EArgumentOutOfRange for a value outside the enumeration.
+    void SetKind(TSVGPaintKind Value);
     // The plain id of the gradient a reference paints with.
     std::string URI() const;
     void SetURI(const std::string& Value);

@@ -15,6 +15,9 @@ TSVGLength& TSVGLength::operator=(const TSVGLength& Other)
 
 void TSVGLength::SetAsUnit(float Value, TSVGUnit Unit)
 {
+    const auto Ordinal = static_cast<int>(Unit);
+    if (Ordinal < 0 || Ordinal > static_cast<int>(TSVGUnit::Percent))
+        throw Rtl::EArgumentOutOfRange("Length unit " + std::to_string(Ordinal) + " is out of range");
     const float Safe = ClampCoordinate(Value);
     if (Safe == FValue && Unit == FUnit)
         return;
@@ -22,13 +25,6 @@ void TSVGLength::SetAsUnit(float Value, TSVGUnit Unit)
     FUnit = Unit;
     if (OnChange)
         OnChange(this);
-}
-
-void TSVGLength::SetAsUnit(float Value, int Unit)
-{
-    if (Unit < 0 || Unit > static_cast<int>(TSVGUnit::Percent))
-        throw Rtl::EArgumentOutOfRange("Length unit " + std::to_string(Unit) + " is out of range");
-    SetAsUnit(Value, static_cast<TSVGUnit>(Unit));
 }
 
 void TSVGLength::Assign(const Rtl::TPersistent& Source)

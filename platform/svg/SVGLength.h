@@ -20,9 +20,8 @@ public:
 
     float Value() const { return FValue; }
     TSVGUnit Unit() const { return FUnit; }
+    // Raises EArgumentOutOfRange for a unit outside the enumeration.
     void SetAsUnit(float Value, TSVGUnit Unit);
-    // Ordinal form of the unit; raises EArgumentOutOfRange outside 0..9.
-    void SetAsUnit(float Value, int Unit);
     void Assign(const Rtl::TPersistent& Source) override;
 
     // In user units (px); a percentage is that fraction of Reference, em and ex count from FontSize.

@@ -15,10 +15,11 @@ bool Usable(double V) { return std::isfinite(V) && V > 0; }
 
 } // namespace
 
-void TSVGPreserveAspectRatio::SetAlign(int32_t Value)
+void TSVGPreserveAspectRatio::SetAlign(TSVGAlign Value)
 {
-    if (Value < 0 || Value > 9)
-        throw Rtl::EArgumentOutOfRange("Align " + std::to_string(Value) + " is out of range");
+    const auto Ordinal = static_cast<int32_t>(Value);
+    if (Ordinal < 0 || Ordinal > static_cast<int32_t>(TSVGAlign::XMaxYMax))
+        throw Rtl::EArgumentOutOfRange("Align " + std::to_string(Ordinal) + " is out of range");
     FAlign = Value;
 }
 
@@ -33,7 +34,7 @@ bool TSVGPreserveAspectRatio::Parse(std::string_view Text)
     const auto Found = std::find(std::begin(Names), std::end(Names), AlignWord);
     if (Found == std::end(Names) || (!Rest.empty() && Rest != "meet" && Rest != "slice"))
         return false;
-    FAlign = static_cast<int32_t>(Found - std::begin(Names));
+    FAlign = static_cast<TSVGAlign>(Found - std::begin(Names));
     FSlice = Rest == "slice";
     return true;
 }
@@ -45,9 +46,10 @@ Gfx::TMatrix TSVGPreserveAspectRatio::FitMatrix(const Gfx::TRectF& Box, const Gf
         return Gfx::CreateTranslateZVMatrix(Target.Left - Box.Left, Target.Top - Box.Top);
     double SX = Target.Width() / BW, SY = Target.Height() / BH;
     double TX = Target.Left, TY = Target.Top;
-    if (FAlign != 0) {
+    if (FAlign != TSVGAlign::None) {
         SX = SY = FSlice ? std::max(SX, SY) : std::min(SX, SY);
-        const int Column = (FAlign - 1) % 3, Row = (FAlign - 1) / 3;
+        const int Position = static_cast<int>(FAlign) - static_cast<int>(TSVGAlign::XMinYMin);
+        const int Column = Position % 3, Row = Position / 3;
         TX += (Target.Width() - BW * SX) * Column / 2;
         TY += (Target.Height() - BH * SY) * Row / 2;
     }
@@ -59,17 +61,17 @@ Gfx::TMatrix TSVGPreserveAspectRatio::FitMatrix(const Gfx::TRectF& Box, const Gf
     return M;
 }
 
-TSVGSize ScaleSize(float TargetWidth, float TargetHeight, float DrawingWidth, float DrawingHeight, int32_t Mode,
+TSVGSize ScaleSize(float TargetWidth, float TargetHeight, float DrawingWidth, float DrawingHeight, TSVGScaleMode Mode,
                    float Factor)
 {
     const double TW = TargetWidth, TH = TargetHeight, DW = DrawingWidth, DH = DrawingHeight;
     if (!Usable(DW) || !Usable(DH) || !std::isfinite(Factor) || Factor <= 0)
         return {};
     double W = DW, H = DH;
-    if (Mode == 1 || Mode == 2) {
+    if (Mode == TSVGScaleMode::Fit || Mode == TSVGScaleMode::Stretch) {
         if (!Usable(TW) || !Usable(TH))
             return {};
-        if (Mode == 2) {
+        if (Mode == TSVGScaleMode::Stretch) {
             W = TW;
             H = TH;
         } else {

@@ -9,14 +9,26 @@
 
 namespace Svg {
 
-// How a box is fitted into another. Align follows the keyword order of SVG: 0 none (stretch),
-// 1 xMinYMin, 2 xMidYMin, 3 xMaxYMin, 4 xMinYMid, 5 xMidYMid, 6 xMaxYMid, 7 xMinYMax,
-// 8 xMidYMax, 9 xMaxYMax.
+// Where a box goes inside another, in the keyword order of SVG; None stretches it.
+enum class TSVGAlign : int32_t {
+    None,
+    XMinYMin,
+    XMidYMin,
+    XMaxYMin,
+    XMinYMid,
+    XMidYMid,
+    XMaxYMid,
+    XMinYMax,
+    XMidYMax,
+    XMaxYMax
+};
+
+// How a box is fitted into another.
 class TSVGPreserveAspectRatio : public Rtl::TPersistent {
 public:
-    int32_t Align() const { return FAlign; }
-    // Raises EArgumentOutOfRange outside 0..9.
-    void SetAlign(int32_t Value);
+    TSVGAlign Align() const { return FAlign; }
+    // Raises EArgumentOutOfRange for a value outside the enumeration.
+    void SetAlign(TSVGAlign Value);
     // Slice covers the target (cutting the box); meet, the default, shows all of it.
     bool Slice() const { return FSlice; }
     void SetSlice(bool Value) { FSlice = Value; }
@@ -28,7 +40,7 @@ public:
     Gfx::TMatrix FitMatrix(const Gfx::TRectF& Box, const Gfx::TRectF& Target) const;
 
 private:
-    int32_t FAlign = 5;
+    TSVGAlign FAlign = TSVGAlign::XMidYMid;
     bool FSlice = false;
 };
 
@@ -38,10 +50,19 @@ struct TSVGSize {
     friend bool operator==(const TSVGSize&, const TSVGSize&) = default;
 };
 
-// The size a drawing takes in a target: Mode 2 stretches to the target, 1 keeps the drawing's
-// proportions (the largest such size inside the target), other modes keep the drawing's own
-// size. The result is multiplied by Factor. Zero, negative or not finite sizes give 0 by 0.
-TSVGSize ScaleSize(float TargetWidth, float TargetHeight, float DrawingWidth, float DrawingHeight, int32_t Mode,
+// How a drawing's size relates to a target's.
+enum class TSVGScaleMode : int32_t {
+    // The drawing's own size.
+    Own,
+    // The largest size of the drawing's proportions inside the target.
+    Fit,
+    // The target's size.
+    Stretch
+};
+
+// The size a drawing takes in a target by Mode, multiplied by Factor. Zero, negative or not
+// finite sizes give 0 by 0.
+TSVGSize ScaleSize(float TargetWidth, float TargetHeight, float DrawingWidth, float DrawingHeight, TSVGScaleMode Mode,
                    float Factor);
 
 } // namespace Svg

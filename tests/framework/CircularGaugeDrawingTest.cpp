@@ -261,7 +261,7 @@ TEST_F(CircularGaugeDrawing, BevelsPaintTheirGradientsAndTheseTakeTheShadingSour
                            TCase{"BackfaceBevelUpper", "linearGradient4348", "GradientDarken"},
                            TCase{"BackfaceBevelLower", "linearGradient4575", "GradientLighten"}}) {
         SCOPED_TRACE(C.Element);
-        EXPECT_EQ(E(C.Element).Fill().Kind(), 2);
+        EXPECT_EQ(E(C.Element).Fill().Kind(), Svg::TSVGPaintKind::Reference);
         EXPECT_EQ(E(C.Element).Fill().URI(), C.Gradient);
         EXPECT_EQ(E<TSVGCustomGradient>(C.Gradient).Reference(), C.Source);
     }

@@ -177,7 +177,7 @@ TEST_F(CircularGauge, FlatPaintHidesTheHighlightsAndShadesTheBevelsFromTheFrameC
                              {"BackfaceBevelUpper", "linearGradient4348", 0xFF545454},
                              {"BackfaceBevelLower", "linearGradient4575", 0xFFFFFFFF}};
     for (const TBevel& B : Bevels) {
-        EXPECT_EQ(E(B.Id).Fill().Kind(), 1) << B.Id;
+        EXPECT_EQ(E(B.Id).Fill().Kind(), Svg::TSVGPaintKind::Solid) << B.Id;
         EXPECT_EQ(E(B.Id).Fill().Color(), B.Flat) << B.Id;
     }
     // With gradients off a new frame colour reaches the bevels at once.
@@ -186,7 +186,7 @@ TEST_F(CircularGauge, FlatPaintHidesTheHighlightsAndShadesTheBevelsFromTheFrameC
     EXPECT_EQ(E("BackfaceBevelUpper").Fill().Color(), 0xFF000034u);
     Gauge->SetEnableGradients(true);
     for (const TBevel& B : Bevels) {
-        EXPECT_EQ(E(B.Id).Fill().Kind(), 2) << B.Id;
+        EXPECT_EQ(E(B.Id).Fill().Kind(), Svg::TSVGPaintKind::Reference) << B.Id;
         EXPECT_EQ(E(B.Id).Fill().URI(), B.Gradient) << B.Id;
     }
     for (const char* Id : DetailOnly)
@@ -198,7 +198,7 @@ TEST_F(CircularGauge, WithGradientsOnTheFrameColourChangesOnlyTheFrame)
     Settle();
     Gauge->SetFrameColor(0xFFFF0000);
     EXPECT_EQ(E("Frame").Fill().Color(), 0xFFFF0000u);
-    EXPECT_EQ(E("FrameBevelUpper").Fill().Kind(), 2);
+    EXPECT_EQ(E("FrameBevelUpper").Fill().Kind(), Svg::TSVGPaintKind::Reference);
     EXPECT_EQ(E("FrameBevelUpper").Fill().URI(), "linearGradient7738");
     EXPECT_TRUE(Gauge->NeedBuffers());
     EXPECT_EQ(NewRepaints(), 1);
@@ -370,12 +370,12 @@ TEST_F(CircularGauge, LabelOutlineZeroMeansNone)
     EXPECT_FALSE(Labels.StyleProperties().Contains(Svg::TSVGStyleProperty::Stroke));
     EXPECT_TRUE(Gauge->NeedBuffers());
     EXPECT_EQ(NewRepaints(), 1);
-    EXPECT_EQ(Labels.Stroke().Kind(), 1);
+    EXPECT_EQ(Labels.Stroke().Kind(), Svg::TSVGPaintKind::Solid);
     EXPECT_EQ(Labels.Stroke().Color(), 0xFFFF0000u);
     Gauge->SetLabelsStrokeColor(0);
-    EXPECT_EQ(Labels.Stroke().Kind(), 0);
+    EXPECT_EQ(Labels.Stroke().Kind(), Svg::TSVGPaintKind::None);
     Gauge->SetLabelsStrokeColor(0x00FF0000);
-    EXPECT_EQ(Labels.Stroke().Kind(), 1) << "transparent but not 0 still counts as solid";
+    EXPECT_EQ(Labels.Stroke().Kind(), Svg::TSVGPaintKind::Solid) << "transparent but not 0 still counts as solid";
 }
 
 TEST_F(CircularGauge, AMissingElementKeepsTheValueWithoutRepaintingSaveForTheFrame)

@@ -252,7 +252,7 @@ TEST(InstrumentDecorationColours, WithoutTheElementTheyAreStoredWithoutARepaint)
 
 struct TPaintCase {
     TZVGPColor Color;
-    int32_t Kind;
+    Svg::TSVGPaintKind Kind;
     // What shows at the decoration's centre.
     TZVGPColor Painted;
 };
@@ -264,17 +264,17 @@ TEST_F(InstrumentBase, DecorationFillColourZeroMeansNoneAnythingElseSolidOverThe
     ASSERT_TRUE(Decoration.StyleProperties().Contains(Svg::TSVGStyleProperty::Fill));
     EXPECT_TRUE(ColorNear(PixelAt(50, 50), FixtureDecorationFill, 2));
     const TPaintCase Cases[] = {
-        {0xFF87CEEB, 1, 0xFF87CEEB},
-        {0x00FF0000, 1, FormColor},
-        {0x00000000, 0, FormColor},
-        {0xFF804020, 1, 0xFF804020},
+        {0xFF87CEEB, Svg::TSVGPaintKind::Solid, 0xFF87CEEB},
+        {0x00FF0000, Svg::TSVGPaintKind::Solid, FormColor},
+        {0x00000000, Svg::TSVGPaintKind::None, FormColor},
+        {0xFF804020, Svg::TSVGPaintKind::Solid, 0xFF804020},
     };
     for (const TPaintCase& Case : Cases) {
         SCOPED_TRACE(PixelChecks::Hex(Case.Color));
         Instrument->SetDecorationFillColor(Case.Color);
         EXPECT_FALSE(Decoration.StyleProperties().Contains(Svg::TSVGStyleProperty::Fill));
         EXPECT_EQ(Decoration.Fill().Kind(), Case.Kind);
-        if (Case.Kind != 0) {
+        if (Case.Kind != Svg::TSVGPaintKind::None) {
             EXPECT_EQ(Decoration.Fill().Color(), Case.Color);
         }
         EXPECT_TRUE(ColorNear(PixelAt(50, 50), Case.Painted, 2));
@@ -289,11 +289,11 @@ TEST_F(InstrumentBase, DecorationStrokeColourZeroMeansNoneAnythingElseSolid)
     EXPECT_TRUE(ColorNear(PixelAt(50, 10), FixtureDecorationStroke, 40));
     Instrument->SetDecorationStrokeColor(0xFFFF0000);
     EXPECT_FALSE(Decoration.StyleProperties().Contains(Svg::TSVGStyleProperty::Stroke));
-    EXPECT_EQ(Decoration.Stroke().Kind(), 1);
+    EXPECT_EQ(Decoration.Stroke().Kind(), Svg::TSVGPaintKind::Solid);
     EXPECT_EQ(Decoration.Stroke().Color(), 0xFFFF0000u);
     EXPECT_TRUE(ColorNear(PixelAt(50, 10), 0xFFFF0000, 40));
     Instrument->SetDecorationStrokeColor(0);
-    EXPECT_EQ(Decoration.Stroke().Kind(), 0);
+    EXPECT_EQ(Decoration.Stroke().Kind(), Svg::TSVGPaintKind::None);
     // Without a stroke the edge shows the fill.
     EXPECT_TRUE(ColorNear(PixelAt(50, 10.5), FixtureDecorationFill, 40));
 }
@@ -331,24 +331,24 @@ TEST_F(InstrumentBase, DoEnableGradientSwitchesBetweenTheGradientAndAFlatColour)
     EXPECT_TRUE(ColorNear(PixelAt(-3, 100), 0xFFFF0000, 30));
 
     Instrument->DoEnableGradient("Level", "LevelGradient", false, 0xFF00FF00, true);
-    EXPECT_EQ(Level.Fill().Kind(), 1);
+    EXPECT_EQ(Level.Fill().Kind(), Svg::TSVGPaintKind::Solid);
     EXPECT_EQ(Level.Fill().URI(), "");
     EXPECT_EQ(Level.Fill().Color(), 0xFF00FF00u);
     EXPECT_TRUE(ColorNear(PixelAt(-3, 100), 0xFF00FF00, 2));
     EXPECT_TRUE(ColorNear(PixelAt(43, 100), 0xFF00FF00, 2));
 
     Instrument->DoEnableGradient("Level", "LevelGradient", true, 0xFF123456, true);
-    EXPECT_EQ(Level.Fill().Kind(), 2);
+    EXPECT_EQ(Level.Fill().Kind(), Svg::TSVGPaintKind::Reference);
     EXPECT_EQ(Level.Fill().URI(), "LevelGradient");
     EXPECT_EQ(Level.Fill().Color(), 0xFF00FF00u);
     EXPECT_TRUE(ColorNear(PixelAt(-3, 100), 0xFFFF0000, 30));
     EXPECT_TRUE(ColorNear(PixelAt(43, 100), 0xFF0000FF, 30));
 
     Instrument->DoEnableGradient("Level", "LevelGradient", true, 0, false);
-    EXPECT_EQ(Level.Stroke().Kind(), 2);
+    EXPECT_EQ(Level.Stroke().Kind(), Svg::TSVGPaintKind::Reference);
     EXPECT_EQ(Level.Stroke().URI(), "LevelGradient");
     Instrument->DoEnableGradient("Level", "LevelGradient", false, 0xFF0000FF, false);
-    EXPECT_EQ(Level.Stroke().Kind(), 1);
+    EXPECT_EQ(Level.Stroke().Kind(), Svg::TSVGPaintKind::Solid);
     EXPECT_EQ(Level.Stroke().Color(), 0xFF0000FFu);
 
     EXPECT_NO_THROW(Instrument->DoEnableGradient("NoSuchElement", "LevelGradient", false, 0, true));

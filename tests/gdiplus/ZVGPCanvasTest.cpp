@@ -120,8 +120,9 @@ TEST_F(ZVGPCanvasOverWhite, EmptyImagesAndDegenerateRectanglesDrawNothing)
 
 TEST_F(ZVGPCanvasOverWhite, ScaledImageFillsExactlyItsRectangleInEveryMode)
 {
-    for (int Mode : {0, int(InterpolationModeNearestNeighbor), int(InterpolationModeHighQualityBicubic)}) {
-        SCOPED_TRACE("mode " + std::to_string(Mode));
+    for (TInterpolationMode Mode : {TInterpolationMode::Default, TInterpolationMode::NearestNeighbor,
+                                    TInterpolationMode::HighQualityBicubic}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(Mode)));
         SetUp();
         TZVGPCanvas Canvas(Target);
         Canvas.SetInterpolationMode(Mode);
@@ -138,8 +139,8 @@ TEST_F(ZVGPCanvasOverWhite, AnImageAtItsOwnSizeOnWholePixelsIsCopiedExactly)
     for (int32_t Y = 0; Y < 4; ++Y)
         for (int32_t X = 0; X < 4; ++X)
             Pattern.SetPixel(X, Y, (X + Y) % 2 ? 0xFF102030 : 0x80FF8000);
-    for (int Mode : {0, int(InterpolationModeHighQualityBicubic)}) {
-        SCOPED_TRACE("mode " + std::to_string(Mode));
+    for (TInterpolationMode Mode : {TInterpolationMode::Default, TInterpolationMode::HighQualityBicubic}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(Mode)));
         SetUp();
         TZVGPCanvas Canvas(Target);
         Canvas.SetInterpolationMode(Mode);
@@ -222,12 +223,13 @@ TEST(ZVGPCanvas, InterpolationModeChoosesTheFilter)
     Image.SetPixel(0, 0, 0xFF000000);
     Image.SetPixel(1, 0, 0xFFFFFFFF);
     struct Case {
-        int Mode;
+        TInterpolationMode Mode;
         bool Smooth;
     };
-    for (const Case& C : {Case{InterpolationModeNearestNeighbor, false}, Case{InterpolationModeHighQualityBicubic, true},
-                          Case{0, true}, Case{3, true}, Case{-1, true}}) {
-        SCOPED_TRACE("mode " + std::to_string(C.Mode));
+    for (const Case& C : {Case{TInterpolationMode::NearestNeighbor, false},
+                          Case{TInterpolationMode::HighQualityBicubic, true}, Case{TInterpolationMode::Default, true},
+                          Case{TInterpolationMode::Bilinear, true}, Case{static_cast<TInterpolationMode>(-1), true}}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(C.Mode)));
         TZVGPBitmap Target(40, 1);
         TZVGPCanvas Canvas(Target);
         Canvas.SetInterpolationMode(C.Mode);

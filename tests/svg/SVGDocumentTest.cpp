@@ -114,31 +114,34 @@ TEST(SVGDocument, FitToRectMapsTheDrawingIntoTheRectangle)
     TSVGDocument D;
     D.LoadFromText(SvgText("", R"~(width="200" height="100" viewBox="0 0 100 100")~"));
     struct TCase {
-        int Align;
-        int ViewBoxAlign;
+        TSVGAlign Align;
+        TSVGAlign ViewBoxAlign;
         Gfx::TRectF Rect;
         Gfx::TPointF Drawing, Expected;
     };
+    constexpr TSVGAlign None = TSVGAlign::None, Mid = TSVGAlign::XMidYMid;
     const TCase Cases[] = {
         // Meet twice: the viewBox centred in the viewport, the viewport centred in the target.
-        {5, 5, {0, 0, 400, 400}, {0, 0}, {100, 100}},
-        {5, 5, {0, 0, 400, 400}, {100, 100}, {300, 300}},
-        {5, 5, {10, 10, 210, 110}, {50, 50}, {110, 60}},
+        {Mid, Mid, {0, 0, 400, 400}, {0, 0}, {100, 100}},
+        {Mid, Mid, {0, 0, 400, 400}, {100, 100}, {300, 300}},
+        {Mid, Mid, {10, 10, 210, 110}, {50, 50}, {110, 60}},
         // Stretch twice: the viewBox fills the target.
-        {0, 0, {0, 0, 400, 400}, {100, 100}, {400, 400}},
-        {0, 0, {0, 0, 400, 400}, {0, 0}, {0, 0}},
+        {None, None, {0, 0, 400, 400}, {100, 100}, {400, 400}},
+        {None, None, {0, 0, 400, 400}, {0, 0}, {0, 0}},
         // Stretched into the viewport, the viewport centred in the target.
-        {5, 0, {0, 0, 400, 400}, {100, 100}, {400, 300}},
+        {Mid, None, {0, 0, 400, 400}, {100, 100}, {400, 300}},
     };
     for (const TCase& C : Cases) {
         D.AspectRatio().SetAlign(C.Align);
         D.ViewBoxAspectRatio().SetAlign(C.ViewBoxAlign);
         const Gfx::TMatrix M = D.DrawMatrix(D.FitToRect(C.Rect), C.Rect);
         const Gfx::TPointF P = Gfx::ZVTransformPoint(C.Drawing, M);
-        EXPECT_NEAR(P.X, C.Expected.X, 1e-3) << C.Align << "/" << C.ViewBoxAlign;
-        EXPECT_NEAR(P.Y, C.Expected.Y, 1e-3) << C.Align << "/" << C.ViewBoxAlign;
+        const std::string Trace = std::to_string(static_cast<int>(C.Align)) + "/"
+                                  + std::to_string(static_cast<int>(C.ViewBoxAlign));
+        EXPECT_NEAR(P.X, C.Expected.X, 1e-3) << Trace;
+        EXPECT_NEAR(P.Y, C.Expected.Y, 1e-3) << Trace;
     }
-    EXPECT_THROW(D.AspectRatio().SetAlign(10), Rtl::EArgumentOutOfRange);
+    EXPECT_THROW(D.AspectRatio().SetAlign(static_cast<TSVGAlign>(10)), Rtl::EArgumentOutOfRange);
 }
 
 TEST(SVGDocument, BoundsMappedByFitToRectFillTheRectangleOfTheirAspect)
@@ -157,21 +160,24 @@ TEST(SVGDocument, ScaleSizeTable)
 {
     struct TCase {
         float TW, TH, DW, DH;
-        int Mode;
+        TSVGScaleMode Mode;
         TSVGSize Expected;
     };
+    constexpr TSVGScaleMode Own = TSVGScaleMode::Own, Fit = TSVGScaleMode::Fit, Stretch = TSVGScaleMode::Stretch;
     const TCase Cases[] = {
-        {200, 100, 50, 50, 1, {100, 100}},  {200, 100, 50, 50, 2, {200, 100}}, {100, 300, 40, 20, 1, {100, 50}},
-        {100, 300, 40, 20, 2, {100, 300}},  {100, 100, 0, 20, 1, {0, 0}},      {100, 100, 20, 0, 2, {0, 0}},
-        {0, 100, 20, 20, 1, {0, 0}},        {-5, 100, 20, 20, 2, {0, 0}},      {100, 100, NAN, 20, 1, {0, 0}},
-        {100, 100, 20, 10, 0, {20, 10}},    {1e30f, 1e30f, 1, 1, 1, {1e7f, 1e7f}},
+        {200, 100, 50, 50, Fit, {100, 100}},  {200, 100, 50, 50, Stretch, {200, 100}},
+        {100, 300, 40, 20, Fit, {100, 50}},   {100, 300, 40, 20, Stretch, {100, 300}},
+        {100, 100, 0, 20, Fit, {0, 0}},       {100, 100, 20, 0, Stretch, {0, 0}},
+        {0, 100, 20, 20, Fit, {0, 0}},        {-5, 100, 20, 20, Stretch, {0, 0}},
+        {100, 100, NAN, 20, Fit, {0, 0}},     {100, 100, 20, 10, Own, {20, 10}},
+        {1e30f, 1e30f, 1, 1, Fit, {1e7f, 1e7f}},
     };
     for (const TCase& C : Cases) {
         const TSVGSize S = ScaleSize(C.TW, C.TH, C.DW, C.DH, C.Mode, 1.0f);
-        EXPECT_FLOAT_EQ(S.Width, C.Expected.Width) << C.TW << " " << C.TH << " " << C.DW << " " << C.DH << " " << C.Mode;
-        EXPECT_FLOAT_EQ(S.Height, C.Expected.Height) << C.TW << " " << C.TH << " " << C.DW << " " << C.DH << " " << C.Mode;
+        EXPECT_FLOAT_EQ(S.Width, C.Expected.Width) << C.TW << " " << C.TH << " " << C.DW << " " << C.DH << " " << static_cast<int>(C.Mode);
+        EXPECT_FLOAT_EQ(S.Height, C.Expected.Height) << C.TW << " " << C.TH << " " << C.DW << " " << C.DH << " " << static_cast<int>(C.Mode);
     }
-    EXPECT_EQ(ScaleSize(200, 100, 50, 50, 1, 2.0f), (TSVGSize{200, 200}));
+    EXPECT_EQ(ScaleSize(200, 100, 50, 50, TSVGScaleMode::Fit, 2.0f), (TSVGSize{200, 200}));
 }
 
 TEST(SVGDocument, ChangesNotifyOnceForAnUpdateBracket)
@@ -188,7 +194,7 @@ TEST(SVGDocument, ChangesNotifyOnceForAnUpdateBracket)
     R->SetY(3);
     EXPECT_EQ(Changes, 1);
     R->Fill().SetColor(0xFF00FF00);
-    R->Stroke().SetKind(1);
+    R->Stroke().SetKind(TSVGPaintKind::Solid);
     R->StyleProperties().SetSet(14, false); // nothing to drop: no change
     P->Data().LineTo(Gfx::ZVPoint(9, 9));
     EXPECT_EQ(Changes, 4);

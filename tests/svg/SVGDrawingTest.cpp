@@ -219,11 +219,11 @@ TEST_F(SVGDrawing, GradientsByReferenceAndMissingReferencesFallBack)
     EXPECT_TRUE(ColorNear(B->Pixel(20, 70), 0xFF00FF00, 1));
     EXPECT_EQ(B->Pixel(70, 70), 0u);
     // Re-pointing the fill at the gradient through the brush.
-    E("r").Fill().SetKind(1);
+    E("r").Fill().SetKind(TSVGPaintKind::Solid);
     E("r").Fill().SetColor(0xFF808080);
     EXPECT_TRUE(ColorNear(Whole()->Pixel(1, 20), 0xFF808080, 1));
     E("r").Fill().SetURI("g");
-    E("r").Fill().SetKind(2);
+    E("r").Fill().SetKind(TSVGPaintKind::Reference);
     EXPECT_TRUE(ColorNear(Whole()->Pixel(1, 20), 0xFFFF0000, 8));
 }
 

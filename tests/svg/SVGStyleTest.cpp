@@ -36,14 +36,14 @@ TEST_F(SVGStyles, UnsetPaintReadsAsInherited)
           <rect id="own" fill="lime" stroke="none" width="1" height="1"/>
         </g>)~");
     EXPECT_EQ(E("plain").Fill().Color(), 0xFF000000u);
-    EXPECT_EQ(E("plain").Fill().Kind(), 1);
-    EXPECT_EQ(E("plain").Stroke().Kind(), 0);
+    EXPECT_EQ(E("plain").Fill().Kind(), TSVGPaintKind::Solid);
+    EXPECT_EQ(E("plain").Stroke().Kind(), TSVGPaintKind::None);
     EXPECT_EQ(E("plain").Stroke().Color(), 0xFF000000u);
     EXPECT_EQ(E("child").Fill().Color(), 0x80336699u);
     EXPECT_EQ(E("child").Stroke().Color(), 0xFFFF0000u);
     EXPECT_EQ(E("child").Stroke().Width(), 3);
     EXPECT_EQ(E("own").Fill().Color(), 0x8000FF00u);
-    EXPECT_EQ(E("own").Stroke().Kind(), 0);
+    EXPECT_EQ(E("own").Stroke().Kind(), TSVGPaintKind::None);
     // A colour set on the group reaches the child that sets none, not the one that does.
     E("g").Fill().SetColor(0xFF0000FF);
     EXPECT_EQ(E("child").Fill().Color(), 0xFF0000FFu);
@@ -88,20 +88,20 @@ TEST_F(SVGStyles, KindAndReferenceEdits)
         <rect id="r" fill="url(#grad) #ff0000" width="1" height="1"/>
         <g fill="none"><rect id="inherits-none" width="1" height="1"/></g>)~");
     TSVGGraphicElement& R = E("r");
-    EXPECT_EQ(R.Fill().Kind(), 2);
+    EXPECT_EQ(R.Fill().Kind(), TSVGPaintKind::Reference);
     EXPECT_EQ(R.Fill().URI(), "grad");
     EXPECT_EQ(R.Fill().Color(), 0xFFFF0000u);
-    R.Fill().SetKind(1);
+    R.Fill().SetKind(TSVGPaintKind::Solid);
     R.Fill().SetColor(0x00FF0000); // solid, fully transparent
-    EXPECT_EQ(R.Fill().Kind(), 1);
+    EXPECT_EQ(R.Fill().Kind(), TSVGPaintKind::Solid);
     EXPECT_EQ(R.Fill().Color(), 0x00FF0000u);
-    EXPECT_THROW(R.Fill().SetKind(3), Rtl::EArgumentOutOfRange);
+    EXPECT_THROW(R.Fill().SetKind(static_cast<TSVGPaintKind>(3)), Rtl::EArgumentOutOfRange);
     TSVGGraphicElement& N = E("inherits-none");
-    EXPECT_EQ(N.Fill().Kind(), 0);
+    EXPECT_EQ(N.Fill().Kind(), TSVGPaintKind::None);
     N.Fill().SetURI("grad"); // the first edit starts from what is inherited
-    EXPECT_EQ(N.Fill().Kind(), 0);
-    N.Fill().SetKind(2);
-    EXPECT_EQ(N.Fill().Kind(), 2);
+    EXPECT_EQ(N.Fill().Kind(), TSVGPaintKind::None);
+    N.Fill().SetKind(TSVGPaintKind::Reference);
+    EXPECT_EQ(N.Fill().Kind(), TSVGPaintKind::Reference);
     EXPECT_EQ(N.Fill().URI(), "grad");
 }
 
@@ -250,9 +250,9 @@ TEST(SVGValueParser, TextPathStartOffsetAsFraction)
     EXPECT_EQ(TP->Text(), "Label");
     int Changes = 0;
     D.OnChange = [&](Rtl::TObject*) { ++Changes; };
-    TP->StartOffset().SetAsUnit(0.0625f, 9);
+    TP->StartOffset().SetAsUnit(0.0625f, TSVGUnit::Percent);
     EXPECT_EQ(Changes, 1);
-    EXPECT_THROW(TP->StartOffset().SetAsUnit(1, 10), Rtl::EArgumentOutOfRange);
+    EXPECT_THROW(TP->StartOffset().SetAsUnit(1, static_cast<TSVGUnit>(10)), Rtl::EArgumentOutOfRange);
 }
 
 TEST(SVGValueParser, TextContentKeepsItsOrder)
@@ -265,8 +265,8 @@ TEST(SVGValueParser, TextContentKeepsItsOrder)
     ASSERT_TRUE(D.IdTable().TryGetValue("t", T));
     EXPECT_EQ(T->Text(), "Hello ");
     ASSERT_EQ(T->Items().Count(), 2);
-    EXPECT_EQ(dynamic_cast<TSVGCustomText*>(T->Items()[0])->Text(), "big");
-    EXPECT_EQ(dynamic_cast<TSVGCustomText*>(T->Items()[1])->Text(), " world");
+    EXPECT_EQ(dynamic_cast<TSVGCustomText&>(*T->Items()[0]).Text(), "big");
+    EXPECT_EQ(dynamic_cast<TSVGCustomText&>(*T->Items()[1]).Text(), " world");
     T->SetText("Bye");
     EXPECT_EQ(T->Text(), "Bye");
 }

@@ -161,7 +161,7 @@ void Convert(const TOptions& Options)
     }
     const TPixelSize Size = OutputSize(Options, Document);
     if (Options.Width && Options.Height)
-        Document.AspectRatio().SetAlign(0);
+        Document.AspectRatio().SetAlign(Svg::TSVGAlign::None);
 
     Gdip::TZVGPBitmap Bitmap(Size.Width, Size.Height);
     {
