@@ -2,19 +2,25 @@
 # make demo  : build and run the gallery
 # make test-sanitize : the test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench : the benchmarks
+# make install-check : install into a folder and build the consumer example against it
 
 BUILD    ?= build
 ASAN     ?= build-asan
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The project's own builds fail on warnings; users' builds only report them.
+OWN_FLAGS := -DZV_WERROR=ON
 
-.PHONY: deps configure build test test-sanitize demo bench clean
+PREFIX   := $(abspath $(BUILD))/install-root
+CONSUMER := $(abspath $(BUILD))/consumer
+
+.PHONY: deps configure build test test-sanitize demo bench install-check clean
 
 deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(OWN_FLAGS) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -23,7 +29,7 @@ test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
-	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN) -G Ninja $(OWN_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
@@ -35,6 +41,16 @@ demo: configure
 bench: build
 	@ls $(BUILD)/bench/*_bench >/dev/null 2>&1 || { echo "No benchmarks built: Google Benchmark is missing." >&2; exit 1; }
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+
+install-check: build
+	@rm -rf $(PREFIX) $(CONSUMER)
+	@cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null
+	@cmake -S examples/consumer -B $(CONSUMER) -G Ninja -DCMAKE_PREFIX_PATH=$(PREFIX) >/dev/null
+	@cmake --build $(CONSUMER)
+	@$(CONSUMER)/consumer $(CONSUMER)/consumer.png
+	@PKG_CONFIG_PATH=$(PREFIX)/lib/pkgconfig c++ -std=c++20 examples/consumer/main.cpp \
+	  $$(PKG_CONFIG_PATH=$(PREFIX)/lib/pkgconfig pkg-config --cflags --libs zvdravik) -o $(CONSUMER)/consumer-pc
+	@$(CONSUMER)/consumer-pc $(CONSUMER)/consumer-pc.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

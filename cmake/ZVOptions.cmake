@@ -1,5 +1,7 @@
-# Compile options shared by every target of the project.
+# Compile options of the project's own targets. They stay private: a program that builds against
+# the libraries gets C++20 from them and nothing else.
 add_library(zv_options INTERFACE)
+target_compile_features(zv_options INTERFACE cxx_std_20)
 target_compile_options(zv_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
   -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference
@@ -14,20 +16,27 @@ if(ZV_SANITIZE)
   target_link_options(zv_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zv_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR.
+# The libraries that make up the installed package, in the order they are built.
+set_property(GLOBAL PROPERTY ZV_PACKAGE_LIBRARIES "")
+
+# zv_static_library(NAME SOURCES... [DEPS ...]): a static library of the given sources that
+# offers the project's headers and C++20 to whatever links it, and joins the installed package.
+function(zv_static_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_compile_features(${name} PUBLIC cxx_std_20)
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:${ZV_INSTALL_INCLUDEDIR}>)
+  target_link_libraries(${name} PRIVATE $<BUILD_INTERFACE:zv_options> PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY ZV_PACKAGE_LIBRARIES ${name})
+endfunction()
+
+# zv_library(NAME [DEPS ...]): a static library of every .cpp in the current folder.
 function(zv_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC zv_options ${ARG_DEPS})
-  else()
-    # A layer whose sources have not landed yet still offers its headers.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE zv_options ${ARG_DEPS})
-  endif()
+  zv_static_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
 endfunction()
 
 # zv_test_suite(NAME [DEPS ...]): one test program of every .cpp in the current folder.

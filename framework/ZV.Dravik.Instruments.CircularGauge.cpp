@@ -478,10 +478,4 @@ void TZVCustomCircularGauge::SetFlatBevelShades(TZVGPColor Frame)
     }
 }
 
-namespace {
-
-const bool Registered = (Rtl::RegisterClass<TZVCustomCircularGauge>("TZVCustomCircularGauge"), true);
-
-} // namespace
-
 } // namespace ZV::Dravik

@@ -1,7 +1,6 @@
 #include "examples/gallery/GalleryForm.h"
 
-#include "framework/ZV.Dravik.Instruments.h"
-#include "framework/ZVSVGControl.h"
+#include "instruments/ZV.Dravik.Classes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormStream.h"
 #include "platform/vcl/Panel.h"
@@ -51,9 +50,8 @@ void CheckPictureSize(const Vcl::TForm& Form)
 
 void RegisterGalleryClasses()
 {
-    ZV::Dravik::Register();
-    // These classes register themselves only when something links their unit in.
-    Rtl::RegisterClass<ZV::Dravik::TZVCustomCircularGauge>("TZVCustomCircularGauge");
+    ZV::Dravik::RegisterDravikClasses();
+    // The panel registers itself only when something links its unit in.
     Rtl::RegisterClass<Vcl::TPanel>("TPanel");
 }
 

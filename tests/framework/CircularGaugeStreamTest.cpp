@@ -2,6 +2,7 @@
 
 #include "CircularGaugeTestFixture.h"
 
+#include "instruments/ZV.Dravik.Classes.h"
 #include "platform/rtl/FormStream.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@
 namespace CircularGaugeTest {
 namespace {
 
-const bool Registered = (Rtl::RegisterClass<TGaugeUnderTest>("TGaugeUnderTest"), true);
+const bool Registered =
+    (ZV::Dravik::RegisterDravikClasses(), Rtl::RegisterClass<TGaugeUnderTest>("TGaugeUnderTest"), true);
 
 std::vector<std::string> Lines(const std::string& Text)
 {

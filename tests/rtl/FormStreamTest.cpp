@@ -530,7 +530,7 @@ TEST_F(FormStream, NestingAsDeepAsTheReaderTakesIsWrittenAndDeeperOrCyclicTreesA
 {
     Rtl::TComponent* Parent = Form.get();
     for (int Depth = 1; Depth <= 256; ++Depth)
-        Parent = Make<TTestPanel>(Form.get(), "P" + std::to_string(Depth), Parent);
+        Parent = Make<TTestPanel>(Form.get(), std::string("P").append(std::to_string(Depth)), Parent);
     const std::string Text = Rtl::WriteComponentText(*Form);
     std::unique_ptr<Rtl::TComponent> Read(Rtl::ReadComponentText(Text, nullptr));
     EXPECT_EQ(Rtl::WriteComponentText(*Read), Text);

@@ -1,0 +1,34 @@
+#include "instruments/ZV.Dravik.Classes.h"
+
+#include "framework/ZV.Dravik.Instruments.h"
+#include "framework/ZVSVGControl.h"
+#include "platform/rtl/Classes.h"
+
+#include <iterator>
+
+namespace ZV::Dravik {
+
+namespace {
+
+template <class T>
+constexpr TLibraryClass Entry(std::string_view ClassName, std::string_view UnitName, std::string_view DrawingName)
+{
+    return {ClassName, UnitName, DrawingName, &Rtl::RegisterClass<T>};
+}
+
+constexpr TLibraryClass Classes[] = {
+    Entry<TZVSVGControl>("TZVSVGControl", "ZVSVGControl", ""),
+    Entry<TZVCustomCircularGauge>("TZVCustomCircularGauge", "ZV.Dravik.Instruments", "CircularGaugeSVG"),
+};
+
+} // namespace
+
+std::span<const TLibraryClass> LibraryClasses() { return Classes; }
+
+void RegisterDravikClasses()
+{
+    for (const TLibraryClass& Class : Classes)
+        Class.Register(std::string(Class.ClassName));
+}
+
+} // namespace ZV::Dravik

@@ -1,0 +1,27 @@
+#pragma once
+// The one list of the library's component classes: what form streaming can make by name, and
+// what the design-time packages put on the palette.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ZV::Dravik {
+
+struct TLibraryClass {
+    std::string_view ClassName;
+    // The unit that declares the class, as help topics name it.
+    std::string_view UnitName;
+    // The drawing resource the class shows; empty for the host control.
+    std::string_view DrawingName;
+    void (*Register)(const std::string& ClassName);
+};
+
+// Every class of the library, the host control first.
+std::span<const TLibraryClass> LibraryClasses();
+
+// Registers every class of LibraryClasses for form streaming; calling it again does nothing
+// more. A program that links the library calls it once before it reads a form.
+void RegisterDravikClasses();
+
+} // namespace ZV::Dravik
