@@ -1,6 +1,7 @@
 // The circular gauge: construction, binding to its drawing, parts, design, gradients, light,
 // decoration, fonts, texts, colours and the range.
 
+#include "framework/CircularGaugeSVG.h"
 #include "framework/ZV.Dravik.Instruments.h"
 
 #include "platform/rtl/Exceptions.h"
@@ -11,13 +12,11 @@ namespace ZV::Dravik {
 
 namespace {
 
+namespace Ids = CircularGaugeSVG;
 using TGauge = TZVCustomCircularGauge;
 using TPart = TGauge::TPart;
 using THand = TGauge::THand;
 
-const std::string ResourceName = "CircularGaugeSVG";
-const std::string DefaultBigHandId = "BigHand";
-const std::string DefaultDecorationId = "Decoration";
 constexpr float DefaultMax = 12;
 constexpr int32_t DefaultMajorMarkers = 12;
 constexpr int32_t DefaultMinorMarkers = 4;
@@ -27,44 +26,43 @@ constexpr TZVGPColor BevelGrey = 0xFF808080;
 
 const TGauge::THands AllHands{THand::ghBig, THand::ghLittle, THand::ghThin};
 
-struct TPartVisibility {
-    const char* Id;
-    TGauge::TParts Needs;
-};
+} // namespace
 
 // In the order they are applied; an element needs every part of its row.
-const TPartVisibility PartVisibility[] = {
-    {"DecorationUse", {TPart::gpDecoration}},
-    {"Frame", {TPart::gpFrame}},
-    {"Bolts", {TPart::gpFrame, TPart::gpBolts}},
-    {"DialColor", {TPart::gpBackface}},
-    {"DialLight", {TPart::gpBackface}},
-    {"Backface", {TPart::gpBackface}},
-    {"Knob", {TPart::gpKnob}},
-    {"Hands", {TPart::gpHands}},
-    {"Labels", {TPart::gpLabels}},
-    {"MeasurementLabels", {TPart::gpLabels, TPart::gpMeasurementLabels}},
-    {"GaugeText", {TPart::gpLabels, TPart::gpMainLabel}},
-    {"GaugeDetailText", {TPart::gpLabels, TPart::gpDetailLabel}},
-    {"BigMarkers", {TPart::gpMajorMarkers}},
-    {"SmallMarkers", {TPart::gpMinorMarkers}},
-    {"GlassGroup", {TPart::gpGlass}},
+const TGauge::TPartElement<TGauge::TParts> TGauge::PartElements[] = {
+    {Ids::DecorationUse, {TPart::gpDecoration}},
+    {Ids::Frame, {TPart::gpFrame}},
+    {Ids::Bolts, {TPart::gpFrame, TPart::gpBolts}},
+    {Ids::DialColor, {TPart::gpBackface}},
+    {Ids::DialLight, {TPart::gpBackface}},
+    {Ids::Backface, {TPart::gpBackface}},
+    {Ids::Knob, {TPart::gpKnob}},
+    {Ids::Hands, {TPart::gpHands}},
+    {Ids::Labels, {TPart::gpLabels}},
+    {Ids::MeasurementLabels, {TPart::gpLabels, TPart::gpMeasurementLabels}},
+    {Ids::GaugeText, {TPart::gpLabels, TPart::gpMainLabel}},
+    {Ids::GaugeDetailText, {TPart::gpLabels, TPart::gpDetailLabel}},
+    {Ids::BigMarkers, {TPart::gpMajorMarkers}},
+    {Ids::SmallMarkers, {TPart::gpMinorMarkers}},
+    {Ids::GlassGroup, {TPart::gpGlass}},
 };
+
+namespace {
 
 enum class TShade { Dodge, Burn };
 
 struct TBevel {
-    const char* Id;
-    const char* Gradient;
+    std::string_view Id;
+    std::string_view Gradient;
     TShade Shade;
 };
 
 // The lightened shade goes where the gradient lightens, the darkened one where it darkens.
 const TBevel Bevels[] = {
-    {"FrameBevelUpper", "linearGradient7738", TShade::Dodge},
-    {"FrameBevelLower", "linearGradient5799", TShade::Burn},
-    {"BackfaceBevelUpper", "linearGradient4348", TShade::Burn},
-    {"BackfaceBevelLower", "linearGradient4575", TShade::Dodge},
+    {Ids::FrameBevelUpper, Ids::FrameBevelUpperGradient, TShade::Dodge},
+    {Ids::FrameBevelLower, Ids::FrameBevelLowerGradient, TShade::Burn},
+    {Ids::BackfaceBevelUpper, Ids::BackfaceBevelUpperGradient, TShade::Burn},
+    {Ids::BackfaceBevelLower, Ids::BackfaceBevelLowerGradient, TShade::Dodge},
 };
 
 TZVGPColor BevelShade(TShade Shade, TZVGPColor Frame)
@@ -73,8 +71,8 @@ TZVGPColor BevelShade(TShade Shade, TZVGPColor Frame)
 }
 
 // Shown only with gradients in the detailed design.
-const char* const GradientOnlyElements[] = {"DialLight", "GlassGroup", "KnobHighlight", "BoltShadow",
-                                            "AttachmentFaceHighlight"};
+const std::string_view GradientOnlyElements[] = {Ids::DialLight, Ids::GlassGroup, Ids::KnobHighlight, Ids::BoltShadow,
+                                                 Ids::AttachmentFaceHighlight};
 
 } // namespace
 
@@ -103,9 +101,9 @@ void TZVCustomCircularGauge::Create(Rtl::TComponent* AOwner)
 {
     // The inherited constructor loads the drawing and reads its colours through these ids.
     if (FBigHandId.empty())
-        FBigHandId = DefaultBigHandId;
+        FBigHandId = Ids::BigHand;
     if (FDecorationID.empty())
-        FDecorationID = DefaultDecorationId;
+        FDecorationID = Ids::Decoration;
     FMin = 0;
     FMax = DefaultMax;
     TZVSVGCustomInstrument::Create(AOwner);
@@ -151,88 +149,71 @@ TZVCustomCircularGauge::~TZVCustomCircularGauge()
     FMinorMarkerPath.reset();
 }
 
-std::string TZVCustomCircularGauge::GetSVGResourceName() { return ResourceName; }
+std::string TZVCustomCircularGauge::GetSVGResourceName() { return std::string(Ids::ResourceName); }
 
 void TZVCustomCircularGauge::LoadSVGResource(const std::string& Name)
 {
     TZVSVGCustomInstrument::LoadSVGResource(Name);
-    if (Svg::TSVGGraphicElement* Hands = GraphicElement("Hands"))
+    if (Svg::TSVGGraphicElement* Hands = FindElement(Ids::Hands))
         SetActiveSVGElement(Hands);
 }
 
 void TZVCustomCircularGauge::LoadSVGProperties()
 {
     TZVSVGCustomInstrument::LoadSVGProperties();
-    const auto ReadFill = [this](const std::string& Id, TZVGPColor& Field) {
-        if (Svg::TSVGGraphicElement* E = GraphicElement(Id))
-            Field = E->Fill().Color();
-    };
-    ReadFill("FrameColor", FFrameColor);
-    ReadFill("DialColor", FBackfaceColor);
-    ReadFill("BigMarkers", FMajorMarkersColor);
-    ReadFill("SmallMarkers", FMinorMarkersColor);
-    ReadFill("Bolt", FBoltColor);
-    ReadFill("Knob", FKnobColor);
-    if (Svg::TSVGGraphicElement* Labels = GraphicElement("Labels")) {
-        FLabelsFillColor = Labels->Fill().Color();
-        FLabelsStrokeColor = Labels->Stroke().Color();
-    }
-    ReadFill(FBigHandId, FBigHandColor);
-    ReadFill("LittleHand", FLittleHandColor);
-    ReadFill("ThinHand", FThinHandColor);
+    ReadPaintColor(Ids::FrameColor, TPaint::Fill, FFrameColor);
+    ReadPaintColor(Ids::DialColor, TPaint::Fill, FBackfaceColor);
+    ReadPaintColor(Ids::BigMarkers, TPaint::Fill, FMajorMarkersColor);
+    ReadPaintColor(Ids::SmallMarkers, TPaint::Fill, FMinorMarkersColor);
+    ReadPaintColor(Ids::Bolt, TPaint::Fill, FBoltColor);
+    ReadPaintColor(Ids::Knob, TPaint::Fill, FKnobColor);
+    ReadPaintColor(Ids::Labels, TPaint::Fill, FLabelsFillColor);
+    ReadPaintColor(Ids::Labels, TPaint::Stroke, FLabelsStrokeColor);
+    ReadPaintColor(FBigHandId, TPaint::Fill, FBigHandColor);
+    ReadPaintColor(Ids::LittleHand, TPaint::Fill, FLittleHandColor);
+    ReadPaintColor(Ids::ThinHand, TPaint::Fill, FThinHandColor);
 }
 
 void TZVCustomCircularGauge::DoInitializeGauge()
 {
-    Svg::TSVGCustomText* Text = nullptr;
-    if (FSVG->IdTable().TryGetValue("GaugeText", Text))
-        Text->SetText(FCaption);
-    if (FSVG->IdTable().TryGetValue("GaugeDetailText", Text))
-        Text->SetText(FDetailText);
+    SetElementText(Ids::GaugeText, FCaption);
+    SetElementText(Ids::GaugeDetailText, FDetailText);
     InitializeMarkerPaths();
     InitializeMarkers();
     InitializeNumberLabels();
     InitializeHands();
     DoUpdateFont();
-    if (Svg::TSVGGraphicElement* BigHand = GraphicElement(FBigHandId)) {
-        BigHand->Fill().SetColor(FBigHandColor);
-        BigHand->Changed();
-    }
+    PaintElement(FBigHandId, TPaint::Fill, FBigHandColor);
     TZVSVGCustomInstrument::DoInitializeGauge();
 }
 
 void TZVCustomCircularGauge::DoUpdateParts()
 {
     TZVSVGCustomInstrument::DoUpdateParts();
-    for (const TPartVisibility& Row : PartVisibility)
-        ShowElement(Row.Id, (FParts & Row.Needs) == Row.Needs);
+    ApplyParts(PartElements, FParts);
 }
 
 void TZVCustomCircularGauge::DoUpdateDesign()
 {
     const bool Detailed = FDesign == TSVGDesign::sdDetailed;
-    ShowElement("Bolts", Detailed);
-    ShowElement("GlassGroup", Detailed);
+    ShowElements({Ids::Bolts, Ids::GlassGroup}, Detailed);
     DoEnableGradients(FEnableGradients);
 }
 
 void TZVCustomCircularGauge::DoEnableGradients(bool Enable)
 {
     const bool Shown = Enable && FDesign == TSVGDesign::sdDetailed;
-    ShowElement("FrameBackfaceShadow", Shown);
+    ShowElement(Ids::FrameBackfaceShadow, Shown);
     for (const TBevel& Bevel : Bevels)
         DoEnableGradient(Bevel.Id, Bevel.Gradient, Enable, BevelShade(Bevel.Shade, FFrameColor), true);
-    for (const char* Id : GradientOnlyElements)
+    for (std::string_view Id : GradientOnlyElements)
         ShowElement(Id, Shown);
 }
 
 void TZVCustomCircularGauge::DoUpdateLight()
 {
-    Svg::TSVGCustomGradient* Gradient = nullptr;
-    if (FSVG->IdTable().TryGetValue("GradientDarken", Gradient))
-        SetGradientStopColors(*Gradient, GetShadowColor());
-    if (FSVG->IdTable().TryGetValue("GradientLighten", Gradient))
-        SetGradientStopColors(*Gradient, FLightColor);
+    SetGradientStopColors(Ids::GradientDarken, GetShadowColor());
+    SetGradientStopColors(Ids::GradientLighten, FLightColor);
 }
 
 void TZVCustomCircularGauge::UpdateDecoration()
@@ -243,9 +224,17 @@ void TZVCustomCircularGauge::UpdateDecoration()
 
 void TZVCustomCircularGauge::UpdateNumbers() { InitializeNumberLabels(); }
 
-void TZVCustomCircularGauge::DoUpdateFont() { ApplyFont("Labels", *FFont); }
+void TZVCustomCircularGauge::DoUpdateFont()
+{
+    if (ApplyFont(Ids::Labels, *FFont))
+        MarkStaleAndRepaint();
+}
 
-void TZVCustomCircularGauge::DoUpdateCaptionFont() { ApplyFont("GaugeLabels", *FCaptionFont); }
+void TZVCustomCircularGauge::DoUpdateCaptionFont()
+{
+    if (ApplyFont(Ids::GaugeLabels, *FCaptionFont))
+        MarkStaleAndRepaint();
+}
 
 void TZVCustomCircularGauge::FontChanged(Rtl::TObject* Sender)
 {
@@ -259,87 +248,80 @@ void TZVCustomCircularGauge::SetFont(const Svg::TSVGFont& Value) { FFont->Assign
 
 void TZVCustomCircularGauge::SetCaptionFont(const Svg::TSVGFont& Value) { FCaptionFont->Assign(Value); }
 
-void TZVCustomCircularGauge::SetCaption(const std::string& Value) { SetElementText(FCaption, Value, "GaugeText"); }
+void TZVCustomCircularGauge::SetCaption(const std::string& Value) { SetTextProperty(FCaption, Value, Ids::GaugeText); }
 
 void TZVCustomCircularGauge::SetDetailText(const std::string& Value)
 {
-    SetElementText(FDetailText, Value, "GaugeDetailText");
+    SetTextProperty(FDetailText, Value, Ids::GaugeDetailText);
 }
 
 void TZVCustomCircularGauge::SetParts(TParts Value)
 {
-    if (Value == FParts)
-        return;
-    FParts = Value;
-    UpdateParts();
+    if (StoreChanged(FParts, Value))
+        UpdateParts();
 }
+
+namespace {
+
+// The hands and the bolts are painted again by the document, the dial parts on their own.
+constexpr TPaintEdit DocumentPaint{false, false, TNotify::Document};
+// The markers' and labels' style fill would outrank the colour.
+constexpr TPaintEdit OverStylePaint{true, false, TNotify::Element};
+
+} // namespace
 
 void TZVCustomCircularGauge::SetBackfaceColor(TZVGPColor Value)
 {
-    SetElementFill(FBackfaceColor, Value, "DialColor", TStyleFill::Keep, TNotify::Element);
+    SetColorProperty(FBackfaceColor, Value, Ids::DialColor, TPaint::Fill);
 }
 
-void TZVCustomCircularGauge::SetKnobColor(TZVGPColor Value)
-{
-    SetElementFill(FKnobColor, Value, "Knob", TStyleFill::Keep, TNotify::Element);
-}
+void TZVCustomCircularGauge::SetKnobColor(TZVGPColor Value) { SetColorProperty(FKnobColor, Value, Ids::Knob, TPaint::Fill); }
 
 void TZVCustomCircularGauge::SetBoltColor(TZVGPColor Value)
 {
-    SetElementFill(FBoltColor, Value, "Bolt", TStyleFill::Keep, TNotify::Document);
+    SetColorProperty(FBoltColor, Value, Ids::Bolt, TPaint::Fill, DocumentPaint);
 }
 
 void TZVCustomCircularGauge::SetBigHandColor(TZVGPColor Value)
 {
-    SetElementFill(FBigHandColor, Value, FBigHandId, TStyleFill::Keep, TNotify::Document);
+    SetColorProperty(FBigHandColor, Value, FBigHandId, TPaint::Fill, DocumentPaint);
 }
 
 void TZVCustomCircularGauge::SetLittleHandColor(TZVGPColor Value)
 {
-    SetElementFill(FLittleHandColor, Value, "LittleHand", TStyleFill::Keep, TNotify::Document);
+    SetColorProperty(FLittleHandColor, Value, Ids::LittleHand, TPaint::Fill, DocumentPaint);
 }
 
 void TZVCustomCircularGauge::SetThinHandColor(TZVGPColor Value)
 {
-    SetElementFill(FThinHandColor, Value, "ThinHand", TStyleFill::Keep, TNotify::Document);
+    SetColorProperty(FThinHandColor, Value, Ids::ThinHand, TPaint::Fill, DocumentPaint);
 }
 
 void TZVCustomCircularGauge::SetMajorMarkersColor(TZVGPColor Value)
 {
-    SetElementFill(FMajorMarkersColor, Value, "BigMarkers", TStyleFill::Clear, TNotify::Element);
+    SetColorProperty(FMajorMarkersColor, Value, Ids::BigMarkers, TPaint::Fill, OverStylePaint);
 }
 
 void TZVCustomCircularGauge::SetMinorMarkersColor(TZVGPColor Value)
 {
-    SetElementFill(FMinorMarkersColor, Value, "SmallMarkers", TStyleFill::Clear, TNotify::Element);
+    SetColorProperty(FMinorMarkersColor, Value, Ids::SmallMarkers, TPaint::Fill, OverStylePaint);
 }
 
 void TZVCustomCircularGauge::SetLabelsFillColor(TZVGPColor Value)
 {
-    SetElementFill(FLabelsFillColor, Value, "MeasurementLabels", TStyleFill::Clear, TNotify::Element);
+    SetColorProperty(FLabelsFillColor, Value, Ids::MeasurementLabels, TPaint::Fill, OverStylePaint);
 }
 
 void TZVCustomCircularGauge::SetLabelsStrokeColor(TZVGPColor Value)
 {
-    if (Value == FLabelsStrokeColor)
-        return;
-    FLabelsStrokeColor = Value;
-    Svg::TSVGGraphicElement* E = GraphicElement("MeasurementLabels");
-    if (!E)
-        return;
-    ApplyOwnStroke(*E, Value);
-    MarkStaleAndRepaint();
+    SetColorProperty(FLabelsStrokeColor, Value, Ids::MeasurementLabels, TPaint::Stroke, OwnPaint);
 }
 
 void TZVCustomCircularGauge::SetFrameColor(TZVGPColor Value)
 {
-    if (Value == FFrameColor)
+    if (!StoreChanged(FFrameColor, Value))
         return;
-    FFrameColor = Value;
-    if (Svg::TSVGGraphicElement* Frame = GraphicElement("Frame")) {
-        Frame->Fill().SetColor(Value);
-        Frame->Changed();
-    }
+    PaintElement(Ids::Frame, TPaint::Fill, Value);
     // With gradients on the bevels keep them; switching them off applies the new shades.
     if (!FEnableGradients)
         SetFlatBevelShades(Value);
@@ -411,70 +393,12 @@ std::string TZVCustomCircularGauge::GetDefaultLabels() const
     return "XII\r\nI\r\nII\r\nIII\r\nIV\r\nV\r\nVI\r\nVII\r\nVIII\r\nIX\r\nX\r\nXI\r\n";
 }
 
-Svg::TSVGGraphicElement* TZVCustomCircularGauge::GraphicElement(const std::string& Id) const
-{
-    Svg::TSVGGraphicElement* E = nullptr;
-    return FSVG->IdTable().TryGetValue(Id, E) ? E : nullptr;
-}
-
-void TZVCustomCircularGauge::ShowElement(const std::string& Id, bool Visible)
-{
-    if (Svg::TSVGGraphicElement* E = GraphicElement(Id))
-        E->SetVisible(Visible);
-}
-
-void TZVCustomCircularGauge::SetElementFill(TZVGPColor& Field, TZVGPColor Value, const std::string& Id,
-                                            TStyleFill StyleFill, TNotify Notify)
-{
-    if (Value == Field)
-        return;
-    Field = Value;
-    Svg::TSVGGraphicElement* E = GraphicElement(Id);
-    if (!E)
-        return;
-    if (StyleFill == TStyleFill::Clear)
-        E->StyleProperties().SetSet(Svg::TSVGStyleProperty::Fill, false);
-    E->Fill().SetColor(Value);
-    if (Notify == TNotify::Document)
-        FSVG->Changed();
-    else
-        E->Changed();
-    MarkStaleAndRepaint();
-}
-
-void TZVCustomCircularGauge::SetElementText(std::string& Field, const std::string& Value, const std::string& Id)
-{
-    if (Value == Field)
-        return;
-    Field = Value;
-    Svg::TSVGCustomText* Text = nullptr;
-    if (!FSVG->IdTable().TryGetValue(Id, Text))
-        return;
-    Text->SetText(Value);
-    MarkStaleAndRepaint();
-}
-
-void TZVCustomCircularGauge::ApplyFont(const std::string& Id, const Svg::TSVGFont& Font)
-{
-    Svg::TSVGGraphicElement* E = GraphicElement(Id);
-    if (!E)
-        return;
-    // The drawing's own font entries would outrank the font given here.
-    E->StyleProperties().SetValue(E->StyleProperties().Value() - Svg::SVGFontStyleProperties);
-    E->SetFont(Font);
-    E->Changed();
-    MarkStaleAndRepaint();
-}
-
 void TZVCustomCircularGauge::SetFlatBevelShades(TZVGPColor Frame)
 {
     // The frame's bevels first, then the ring's lower one before its upper one.
     for (int Index : {0, 1, 3, 2}) {
         const TBevel& Bevel = Bevels[Index];
-        if (Svg::TSVGGraphicElement* E = GraphicElement(Bevel.Id)) {
-            E->Fill().SetColor(BevelShade(Bevel.Shade, Frame));
-            E->Changed();
-        }
+        PaintElement(Bevel.Id, TPaint::Fill, BevelShade(Bevel.Shade, Frame));
     }
 }
 

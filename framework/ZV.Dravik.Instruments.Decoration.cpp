@@ -2,12 +2,7 @@
 
 namespace ZV::Dravik {
 
-Svg::TSVGPath* TZVSVGCustomInstrument::DecorationElement() const
-{
-    Svg::TSVGPath* Element = nullptr;
-    FSVG->IdTable().TryGetValue(FDecorationID, Element);
-    return Element;
-}
+Svg::TSVGPath* TZVSVGCustomInstrument::DecorationElement() const { return FindElement<Svg::TSVGPath>(FDecorationID); }
 
 void TZVSVGCustomInstrument::UpdateDecoration()
 {

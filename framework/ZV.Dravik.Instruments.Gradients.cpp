@@ -20,6 +20,17 @@ Svg::TSVGStopBrush& StopBrush(Svg::TSVGCustomGradient& Gradient, int32_t Index)
     return Stop->GetStopBrush();
 }
 
+// Index among the stops, a negative index counting from the last; EListError outside them.
+int32_t StopIndex(const Svg::TSVGCustomGradient& Gradient, int32_t Index)
+{
+    const int32_t Count = StopCount(Gradient);
+    const int32_t Resolved = Index < 0 ? Count + Index : Index;
+    if (Resolved < 0 || Resolved >= Count)
+        throw Rtl::EListError("Stop index " + std::to_string(Index) + " is outside the " + std::to_string(Count) +
+                              " stops of gradient '" + Gradient.Id() + "'");
+    return Resolved;
+}
+
 // A single stop has no neighbour to measure a step against: it takes the colour whole.
 bool TakeWholeWhenSingle(Svg::TSVGCustomGradient& Gradient, TZVGPColor Color)
 {
@@ -89,6 +100,67 @@ void TZVSVGCustomInstrument::RestoreGradientColor(Svg::TSVGCustomGradient& Gradi
         Svg::TSVGStopBrush& Brush = StopBrush(Gradient, I);
         Brush.SetColor(static_cast<TZVGPColor>(Gradient.Items()[I]->Tag()));
     }
+}
+
+Svg::TSVGCustomGradient* TZVSVGCustomInstrument::FindGradient(std::string_view Id) const
+{
+    return FindElement<Svg::TSVGCustomGradient>(Id);
+}
+
+bool TZVSVGCustomInstrument::SaveGradientColor(std::string_view Id)
+{
+    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
+    if (!Gradient)
+        return false;
+    SaveGradientColor(*Gradient);
+    return true;
+}
+
+bool TZVSVGCustomInstrument::RetintGradient(std::string_view Id, TZVGPColor Color, bool FromStart)
+{
+    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
+    if (!Gradient)
+        return false;
+    RestoreGradientColor(*Gradient);
+    ChangeGradientColor(*Gradient, Color, FromStart);
+    return true;
+}
+
+bool TZVSVGCustomInstrument::RetintGradient(std::string_view Id, TZVGPColor Color, int32_t Index)
+{
+    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
+    if (!Gradient)
+        return false;
+    RestoreGradientColor(*Gradient);
+    ChangeGradientColor(*Gradient, Color, Index);
+    return true;
+}
+
+bool TZVSVGCustomInstrument::SetGradientStopColors(std::string_view Id, TZVGPColor Color)
+{
+    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
+    if (!Gradient)
+        return false;
+    SetGradientStopColors(*Gradient, Color);
+    return true;
+}
+
+bool TZVSVGCustomInstrument::SetStopColor(std::string_view Id, int32_t Index, TZVGPColor Color)
+{
+    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
+    if (!Gradient)
+        return false;
+    StopBrush(*Gradient, StopIndex(*Gradient, Index)).SetColor(Color);
+    return true;
+}
+
+bool TZVSVGCustomInstrument::ReadStopColor(std::string_view Id, int32_t Index, TZVGPColor& Field) const
+{
+    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
+    if (!Gradient)
+        return false;
+    Field = StopBrush(*Gradient, StopIndex(*Gradient, Index)).Color();
+    return true;
 }
 
 } // namespace ZV::Dravik

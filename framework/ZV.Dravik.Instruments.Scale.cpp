@@ -1,6 +1,7 @@
 // The circular gauge's scale and hands: marker shapes, generated markers and labels, hand
 // angles for a value and a time, and the nearest major marker.
 
+#include "framework/CircularGaugeSVG.h"
 #include "framework/ZV.Dravik.Instruments.CircularMath.h"
 #include "framework/ZV.Dravik.Instruments.h"
 #include "framework/ZVSVGGraphics.h"
@@ -16,6 +17,7 @@ namespace ZV::Dravik {
 
 namespace {
 
+namespace Ids = CircularGaugeSVG;
 using TGauge = TZVCustomCircularGauge;
 using TMarker = TGauge::TMarker;
 using THand = TGauge::THand;
@@ -37,8 +39,6 @@ const TMarkerShape MarkerShapes[] = {
     {"m 50,0 2,2.5 -2,2.5 0,-5 z", "m 50,0 1,1.5 -1,1.5 0,-3 z"},
     {"m 50,0 -2,2.5 2,2.5 0,-5 z", "m 50,0 -1,1.5 1,1.5 0,-3 z"},
 };
-
-const std::string TextCircleId = "TextCircle";
 
 // From the last child on, so that no child list is shifted while it empties.
 void RemoveChildren(Svg::TSVGElement& Group)
@@ -81,10 +81,10 @@ int32_t TZVCustomCircularGauge::LastMajorIndex() const
     return CircularMath::LastMajorIndex(IsFullCircle(), FMajorMarkers);
 }
 
-void TZVCustomCircularGauge::BuildMarkerGroup(const std::string& GroupId, const Gfx::TZVPathData& Mark, bool Any,
+void TZVCustomCircularGauge::BuildMarkerGroup(std::string_view GroupId, const Gfx::TZVPathData& Mark, bool Any,
                                               double Step, int32_t Copies)
 {
-    Svg::TSVGGraphicElement* Group = GraphicElement(GroupId);
+    Svg::TSVGGraphicElement* Group = FindElement(GroupId);
     if (!Group)
         return;
     RemoveChildren(*Group);
@@ -104,10 +104,10 @@ void TZVCustomCircularGauge::InitializeMarkers()
         return;
     const bool Full = IsFullCircle();
     InDocumentBracket([&] {
-        BuildMarkerGroup("SmallMarkers", *FMinorMarkerPath, FMinorMarkers > 0,
+        BuildMarkerGroup(Ids::SmallMarkers, *FMinorMarkerPath, FMinorMarkers > 0,
                          CircularMath::MinorStep(FStartAngle, FStopAngle, FMajorMarkers, FMinorMarkers),
                          CircularMath::MinorCopies(Full, FMajorMarkers, FMinorMarkers));
-        BuildMarkerGroup("BigMarkers", *FMajorMarkerPath, FMajorMarkers > 0,
+        BuildMarkerGroup(Ids::BigMarkers, *FMajorMarkerPath, FMajorMarkers > 0,
                          CircularMath::MajorStep(FStartAngle, FStopAngle, FMajorMarkers),
                          CircularMath::MajorCopies(Full, FMajorMarkers));
     });
@@ -133,7 +133,7 @@ void TZVCustomCircularGauge::InitializeLabels()
 {
     if (IsUpdating())
         return;
-    Svg::TSVGGraphicElement* Group = GraphicElement("MeasurementLabels");
+    Svg::TSVGGraphicElement* Group = FindElement(Ids::MeasurementLabels);
     if (!Group)
         return;
     InDocumentBracket([&] {
@@ -148,7 +148,7 @@ void TZVCustomCircularGauge::InitializeLabels()
             Text->Items().Add(OnPath);
             OnPath->StartOffset().SetAsUnit(CircularMath::LabelStartOffset(Angle), Svg::TSVGUnit::Percent);
             Angle = static_cast<float>(Angle + Step);
-            OnPath->SetReference(TextCircleId);
+            OnPath->SetReference(std::string(Ids::TextCircle));
             if (I < FLabels->Count())
                 OnPath->SetText(FLabels->Strings(I));
         }
@@ -158,9 +158,9 @@ void TZVCustomCircularGauge::InitializeLabels()
 void TZVCustomCircularGauge::InitializeHands()
 {
     // The literal big hand: a big-hand element of another id keeps its own visibility.
-    ShowElement("BigHand", FHands.Contains(THand::ghBig));
-    ShowElement("LittleHand", FHands.Contains(THand::ghLittle));
-    ShowElement("ThinHand", FHands.Contains(THand::ghThin));
+    ShowElement(Ids::BigHand, FHands.Contains(THand::ghBig));
+    ShowElement(Ids::LittleHand, FHands.Contains(THand::ghLittle));
+    ShowElement(Ids::ThinHand, FHands.Contains(THand::ghThin));
 }
 
 template <class F>
@@ -180,18 +180,18 @@ void TZVCustomCircularGauge::UpdateHands()
     TurnHands([this] {
         const float Angle = CircularMath::ValueAngle(FValue, FMin, FMax, FStartAngle, FStopAngle);
         DoUpdateElement(FBigHandId, Angle);
-        DoUpdateElement("LittleHand", Angle);
-        DoUpdateElement("ThinHand", Angle);
+        DoUpdateElement(Ids::LittleHand, Angle);
+        DoUpdateElement(Ids::ThinHand, Angle);
     });
 }
 
-void TZVCustomCircularGauge::DoUpdateElement(const std::string& ElementId, float Angle)
+void TZVCustomCircularGauge::DoUpdateElement(std::string_view ElementId, float Angle)
 {
     // Such an angle has no direction: its matrix would make the element vanish.
     if (!std::isfinite(Angle))
         return;
-    Svg::TSVGGraphicElement* Element = GraphicElement(ElementId);
-    Svg::TSVGGraphicElement* Knob = GraphicElement("Knob");
+    Svg::TSVGGraphicElement* Element = FindElement(ElementId);
+    Svg::TSVGGraphicElement* Knob = FindElement(Ids::Knob);
     if (!Element || !Knob)
         return;
     const Gfx::TPointF Pivot = Gfx::ZVCenterPoint(Knob->GetTransformedBounds(Gfx::ZVIdentityMatrix()));
@@ -205,10 +205,10 @@ void TZVCustomCircularGauge::UpdateTime()
         uint16_t Hour = 0, Minute = 0, Second = 0, MilliSecond = 0;
         Rtl::DecodeTime(FTime, Hour, Minute, Second, MilliSecond);
         const CircularMath::TClockAngles Angles = CircularMath::TimeAngles(Hour, Minute, Second);
-        DoUpdateElement("LittleHand", Angles.Hour);
+        DoUpdateElement(Ids::LittleHand, Angles.Hour);
         // The literal minute hand: a big-hand element of another id shows values, not times.
-        DoUpdateElement("BigHand", Angles.Minute);
-        DoUpdateElement("ThinHand", Angles.Second);
+        DoUpdateElement(Ids::BigHand, Angles.Minute);
+        DoUpdateElement(Ids::ThinHand, Angles.Second);
     });
 }
 

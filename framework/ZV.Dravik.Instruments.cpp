@@ -12,21 +12,10 @@ constexpr TZVGPColor DefaultLightColor = 0xFFFFFFFF;
 constexpr double FormatTrialSample = 123.45;
 
 template <class TPaint>
-void ApplyOwnPaint(Svg::TSVGGraphicElement& Element, TPaint& Paint, Svg::TSVGStyleProperty StyleEntry,
-                   TZVGPColor Color)
-{
-    Element.StyleProperties().SetSet(StyleEntry, false);
-    // Only exactly 0 means none: a transparent colour with other bits set still paints.
-    Paint.SetKind(Color == 0 ? Svg::TSVGPaintKind::None : Svg::TSVGPaintKind::Solid);
-    Paint.SetColor(Color);
-    Element.Changed();
-}
-
-template <class TPaint>
-void ApplyGradientSwitch(TPaint& Paint, const std::string& GradientURI, bool Enable, TZVGPColor Color)
+void ApplyGradientSwitch(TPaint& Paint, std::string_view GradientURI, bool Enable, TZVGPColor Color)
 {
     if (Enable) {
-        Paint.SetURI(GradientURI);
+        Paint.SetURI(std::string(GradientURI));
         Paint.SetKind(Svg::TSVGPaintKind::Reference);
     } else {
         Paint.SetURI("");
@@ -36,16 +25,6 @@ void ApplyGradientSwitch(TPaint& Paint, const std::string& GradientURI, bool Ena
 }
 
 } // namespace
-
-void TZVSVGCustomInstrument::ApplyOwnFill(Svg::TSVGGraphicElement& Element, TZVGPColor Color)
-{
-    ApplyOwnPaint(Element, Element.Fill(), Svg::TSVGStyleProperty::Fill, Color);
-}
-
-void TZVSVGCustomInstrument::ApplyOwnStroke(Svg::TSVGGraphicElement& Element, TZVGPColor Color)
-{
-    ApplyOwnPaint(Element, Element.Stroke(), Svg::TSVGStyleProperty::Stroke, Color);
-}
 
 const std::vector<std::string>& SVGDesignIdentifiers()
 {
@@ -144,36 +123,27 @@ void TZVSVGCustomInstrument::UpdateParts()
 
 void TZVSVGCustomInstrument::LoadSVGProperties()
 {
-    Svg::TSVGGraphicElement* Element = nullptr;
-    if (!FSVG->IdTable().TryGetValue(FDecorationID, Element))
-        return;
-    FDecorationFillColor = Element->Fill().Color();
-    FDecorationStrokeColor = Element->Stroke().Color();
+    ReadPaintColor(FDecorationID, TPaint::Fill, FDecorationFillColor);
+    ReadPaintColor(FDecorationID, TPaint::Stroke, FDecorationStrokeColor);
 }
 
 void TZVSVGCustomInstrument::UpdateDecorationFill()
 {
-    Svg::TSVGGraphicElement* Element = nullptr;
-    if (!FSVG->IdTable().TryGetValue(FDecorationID, Element))
-        return;
-    ApplyOwnFill(*Element, FDecorationFillColor);
-    MarkStaleAndRepaint();
+    if (PaintElement(FDecorationID, TPaint::Fill, FDecorationFillColor, OwnPaint))
+        MarkStaleAndRepaint();
 }
 
 void TZVSVGCustomInstrument::UpdateDecorationStroke()
 {
-    Svg::TSVGGraphicElement* Element = nullptr;
-    if (!FSVG->IdTable().TryGetValue(FDecorationID, Element))
-        return;
-    ApplyOwnStroke(*Element, FDecorationStrokeColor);
-    MarkStaleAndRepaint();
+    if (PaintElement(FDecorationID, TPaint::Stroke, FDecorationStrokeColor, OwnPaint))
+        MarkStaleAndRepaint();
 }
 
-void TZVSVGCustomInstrument::DoEnableGradient(const std::string& ElementId, const std::string& GradientURI,
-                                              bool Enable, TZVGPColor Color, bool IsFill)
+void TZVSVGCustomInstrument::DoEnableGradient(std::string_view ElementId, std::string_view GradientURI, bool Enable,
+                                              TZVGPColor Color, bool IsFill)
 {
-    Svg::TSVGGraphicElement* Element = nullptr;
-    if (!FSVG->IdTable().TryGetValue(ElementId, Element))
+    Svg::TSVGGraphicElement* Element = FindElement(ElementId);
+    if (!Element)
         return;
     if (IsFill)
         ApplyGradientSwitch(Element->Fill(), GradientURI, Enable, Color);

@@ -11,9 +11,12 @@
 #include "platform/rtl/TypInfo.h"
 #include "platform/svg/SVGGradients.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,23 @@ enum class TSVGDesign : int32_t { sdDetailed, sdSimple };
 
 // The identifiers of TSVGDesign by ordinal, as form streaming writes and reads them.
 const std::vector<std::string>& SVGDesignIdentifiers();
+
+// Which paint of an element an edit reaches.
+enum class TPaint { Fill, Stroke };
+// Whose change notification follows an edit.
+enum class TNotify { None, Element, Document };
+// How a colour reaches a paint.
+struct TPaintEdit {
+    // Drop the paint's entry from the element's own style set, which outranks it.
+    bool DropStyle = false;
+    // Set the kind too: none when the colour is exactly 0, solid otherwise.
+    bool KindFromColor = false;
+    TNotify Notify = TNotify::Element;
+};
+
+// The colour as the element's own, whatever its style attribute said: none for 0, solid
+// otherwise.
+inline constexpr TPaintEdit OwnPaint{true, true, TNotify::Element};
 
 // The registry entry through which an instrument class is made by name.
 using TZVSVGInstrumentClass = const Rtl::TComponentClass*;
@@ -141,8 +161,8 @@ protected:
 
     // Switches one element's fill or stroke between the gradient of plain id GradientURI and
     // the flat Color. Marks nothing stale and requests no repaint: the callers do.
-    void DoEnableGradient(const std::string& ElementId, const std::string& GradientURI, bool Enable,
-                          TZVGPColor Color, bool IsFill);
+    void DoEnableGradient(std::string_view ElementId, std::string_view GradientURI, bool Enable, TZVGPColor Color,
+                          bool IsFill);
 
     // The decoration element's live path data, or nullptr when the drawing has none.
     Gfx::TZVPathData* GetDecorationPath() const;
@@ -202,10 +222,61 @@ protected:
     template <class F>
     void InDocumentBracket(F&& Work);
     void MarkStaleAndRepaint();
-    // Gives the element Color as its own fill (stroke), whatever its style attribute said: none
-    // when Color is exactly 0, solid otherwise; then the element's change notice.
-    static void ApplyOwnFill(Svg::TSVGGraphicElement& Element, TZVGPColor Color);
-    static void ApplyOwnStroke(Svg::TSVGGraphicElement& Element, TZVGPColor Color);
+
+    // The first steps of the setter template: false when Value equals Field, otherwise
+    // Value is stored and the setter goes on.
+    template <class V>
+    static bool StoreChanged(V& Field, const V& Value);
+
+    // Edits of the drawing's elements by id, for every class's own drawing. A missing id skips
+    // the edit, which the answer tells; an element of another kind than the edit needs
+    // raises EInvalidCast.
+
+    template <class T = Svg::TSVGGraphicElement>
+    T* FindElement(std::string_view Id) const;
+
+    bool ShowElement(std::string_view Id, bool Visible);
+    void ShowElements(std::initializer_list<std::string_view> Ids, bool Visible);
+
+    bool PaintElement(std::string_view Id, TPaint Paint, TZVGPColor Color, TPaintEdit Edit = {});
+    void PaintElement(Svg::TSVGGraphicElement& Element, TPaint Paint, TZVGPColor Color, TPaintEdit Edit = {});
+    // Reads the colour of the element's paint into Field when the element is there.
+    bool ReadPaintColor(std::string_view Id, TPaint Paint, TZVGPColor& Field) const;
+
+    bool SetElementText(std::string_view Id, const std::string& Text);
+
+    // Setters of properties shown by one element, after the setter template: an unchanged
+    // value does nothing; the layers go stale and a repaint is asked only when Id is there.
+    void SetColorProperty(TZVGPColor& Field, TZVGPColor Value, std::string_view Id, TPaint Paint,
+                          TPaintEdit Edit = {});
+    void SetTextProperty(std::string& Field, const std::string& Value, std::string_view Id);
+    // The element's own font entries go, so that Font is the one its texts draw with; then the
+    // change notice.
+    bool ApplyFont(std::string_view Id, const Svg::TSVGFont& Font);
+    bool SetElementMatrix(std::string_view Id, const Gfx::TMatrix& Matrix);
+
+    // Gradients by id; the stop edits send no change notice, the callers do.
+    Svg::TSVGCustomGradient* FindGradient(std::string_view Id) const;
+    bool SaveGradientColor(std::string_view Id);
+    // Restores the saved stops, then the ratio walk (FromStart) or the additive shift about
+    // stop Index.
+    bool RetintGradient(std::string_view Id, TZVGPColor Color, bool FromStart);
+    bool RetintGradient(std::string_view Id, TZVGPColor Color, int32_t Index);
+    bool SetGradientStopColors(std::string_view Id, TZVGPColor Color);
+    // Stop Index of the gradient; a negative index counts from the last stop (-1). EListError
+    // for an index outside the stops.
+    bool SetStopColor(std::string_view Id, int32_t Index, TZVGPColor Color);
+    bool ReadStopColor(std::string_view Id, int32_t Index, TZVGPColor& Field) const;
+
+    // One row of a parts table: the element is shown exactly when every part of Needs is on.
+    template <class TParts>
+    struct TPartElement {
+        std::string_view Id;
+        TParts Needs;
+    };
+    // Applies a parts table in its order.
+    template <class TParts, size_t N>
+    void ApplyParts(const TPartElement<TParts> (&Table)[N], TParts Parts);
 
 private:
     // The element with the decoration id as a path; nullptr when absent.
@@ -361,7 +432,7 @@ protected:
 
     // Turns one element about the knob centre so that it points at Angle; an angle that is not
     // finite leaves it as it is.
-    virtual void DoUpdateElement(const std::string& ElementId, float Angle);
+    virtual void DoUpdateElement(std::string_view ElementId, float Angle);
     virtual void DoUpdateFont();
     virtual void DoUpdateCaptionFont();
     // The path string of a marker shape; gmCustom answers the current marker path's.
@@ -435,35 +506,47 @@ protected:
     bool FEnableActions = false;
 
 private:
-    // Whether a fill setter first drops the element's own style fill, which outranks the brush.
-    enum class TStyleFill { Keep, Clear };
-    // Whose change notification a fill setter sends.
-    enum class TNotify { Element, Document };
-
     // The path string of a built-in marker shape; nullptr for gmCustom and values outside the
     // enumeration.
     static const char* BuiltInMarkerData(TMarker Marker, bool Minor);
 
-    // The element with Id, or nullptr when the drawing lacks it.
-    Svg::TSVGGraphicElement* GraphicElement(const std::string& Id) const;
-    void ShowElement(const std::string& Id, bool Visible);
-    // Stores Value in Field and paints Id's fill with it; the layers go stale only when Id is there.
-    void SetElementFill(TZVGPColor& Field, TZVGPColor Value, const std::string& Id, TStyleFill StyleFill,
-                        TNotify Notify);
-    void SetElementText(std::string& Field, const std::string& Value, const std::string& Id);
-    void ApplyFont(const std::string& Id, const Svg::TSVGFont& Font);
     void SetFlatBevelShades(TZVGPColor Frame);
-    void BuildMarkerGroup(const std::string& GroupId, const Gfx::TZVPathData& Mark, bool Any, double Step, int32_t Copies);
+    void BuildMarkerGroup(std::string_view GroupId, const Gfx::TZVPathData& Mark, bool Any, double Step, int32_t Copies);
     void SetMarkerShape(TMarker& Field, Gfx::TZVPathData& Path, TMarker Value, bool Minor);
     // After a change of the range or the arc: number labels, hands, then stale and repaint.
     void RenumberAndTurn();
     // Runs Turn inside the document bracket; the repaint is requested also when Turn raises.
     template <class F>
     void TurnHands(F&& Turn);
+    // Which parts show which elements.
+    static const TPartElement<TParts> PartElements[15];
     // The arc's current geometry.
     bool IsFullCircle() const;
     int32_t LastMajorIndex() const;
 };
+
+template <class V>
+bool TZVSVGCustomInstrument::StoreChanged(V& Field, const V& Value)
+{
+    if (Field == Value)
+        return false;
+    Field = Value;
+    return true;
+}
+
+template <class T>
+T* TZVSVGCustomInstrument::FindElement(std::string_view Id) const
+{
+    T* Found = nullptr;
+    return FSVG->IdTable().TryGetValue(Id, Found) ? Found : nullptr;
+}
+
+template <class TParts, size_t N>
+void TZVSVGCustomInstrument::ApplyParts(const TPartElement<TParts> (&Table)[N], TParts Parts)
+{
+    for (const TPartElement<TParts>& Row : Table)
+        ShowElement(Row.Id, (Parts & Row.Needs) == Row.Needs);
+}
 
 template <class F>
 void TZVSVGCustomInstrument::InDocumentBracket(F&& Work)

@@ -12,7 +12,8 @@ namespace Gdip {
 class TZVGPBrush : public Rtl::TPersistent {
 public:
     TZVGPColor Color() const { return FColor; }
-    void SetColor(TZVGPColor Value);
+    // Virtual, so that a colour set through this base reaches the paint an element draws with.
+    virtual void SetColor(TZVGPColor Value);
 
 protected:
     // Called after every change of a value.

@@ -30,7 +30,7 @@ public:
     void SetURI(const std::string& Value);
     // ARGB; the alpha is the fill or stroke opacity.
     Gdip::TZVGPColor Color() const;
-    void SetColor(Gdip::TZVGPColor Value);
+    void SetColor(Gdip::TZVGPColor Value) override;
 
 protected:
     TSVGPaintOf(TSVGGraphicElement& Owner, TSVGStyleProperty Paint, TSVGStyleProperty Opacity);

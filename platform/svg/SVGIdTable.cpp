@@ -4,7 +4,7 @@
 
 namespace Svg {
 
-TSVGElement* TSVGIdTable::Get(const std::string& Id) const
+TSVGElement* TSVGIdTable::Get(std::string_view Id) const
 {
     const auto Found = FTable.find(Id);
     return Found == FTable.end() ? nullptr : Found->second;
@@ -19,9 +19,9 @@ void TSVGIdTable::Remove(const std::string& Id, const TSVGElement* Element)
         FTable.erase(Found);
 }
 
-void TSVGIdTable::RaiseInvalidCast(const std::string& Id, const TSVGElement& Found, const std::string& Asked)
+void TSVGIdTable::RaiseInvalidCast(std::string_view Id, const TSVGElement& Found, const std::string& Asked)
 {
-    throw Rtl::EInvalidCast("Element \"" + Id + "\" is a " + ClassNameOf(typeid(Found)) + ", not a " + Asked);
+    throw Rtl::EInvalidCast("Element \"" + std::string(Id) + "\" is a " + ClassNameOf(typeid(Found)) + ", not a " + Asked);
 }
 
 } // namespace Svg

@@ -16,10 +16,15 @@ void TSVGStylePropertiesSet::SetValue(TSVGPropertySet Value)
 void TSVGStylePropertiesSet::SetSet(TSVGStyleProperty P, bool Present)
 {
     TSVGPropertySet Next = FValue;
-    if (Present)
+    if (Present) {
         Next.Include(P);
-    else
+    } else {
         Next.Exclude(P);
+        if (P == TSVGStyleProperty::Fill)
+            Next.Exclude(TSVGStyleProperty::FillOpacity);
+        else if (P == TSVGStyleProperty::Stroke)
+            Next.Exclude(TSVGStyleProperty::StrokeOpacity);
+    }
     SetValue(Next);
 }
 

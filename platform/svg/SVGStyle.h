@@ -79,6 +79,8 @@ public:
     TSVGPropertySet Value() const { return FValue; }
     void SetValue(TSVGPropertySet Value);
     bool Contains(TSVGStyleProperty P) const { return FValue.Contains(P); }
+    // Dropping the fill or the stroke drops its opacity too: a paint's colour carries its
+    // alpha, which a stale opacity entry would outrank.
     void SetSet(TSVGStyleProperty P, bool Present);
     // Ordinal form; raises EArgumentOutOfRange outside 0..63.
     void SetSet(int Ordinal, bool Present);

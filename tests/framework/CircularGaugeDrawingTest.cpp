@@ -1,6 +1,7 @@
 // What the circular gauge's code relies on in its drawing: ids with their kinds, the order
 // of the layer's groups, the geometry of the dial, and the colours read as defaults.
 
+#include "framework/CircularGaugeSVG.h"
 #include "framework/ZVSVGControl.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/gdiplus/ZVGPCanvas.h"
@@ -19,11 +20,12 @@ namespace {
 
 using namespace Svg;
 using PixelChecks::ColorNear;
+namespace Ids = ZV::Dravik::CircularGaugeSVG;
 
 // The drawing as the runtime library embeds it.
 void LoadDrawing(TSVGDocument& D)
 {
-    Rtl::TResourceStream Stream(ZV::Dravik::DravikResources(), "CircularGaugeSVG");
+    Rtl::TResourceStream Stream(ZV::Dravik::DravikResources(), std::string(Ids::ResourceName));
     D.LoadFromStream(Stream);
 }
 
@@ -32,11 +34,11 @@ protected:
     void SetUp() override { LoadDrawing(D); }
 
     template <class T = TSVGGraphicElement>
-    T& E(const std::string& Id)
+    T& E(std::string_view Id)
     {
         T* Found = nullptr;
         if (!D.IdTable().TryGetValue(Id, Found) || !Found)
-            throw std::runtime_error("missing " + Id);
+            throw std::runtime_error("missing " + std::string(Id));
         return *Found;
     }
 
@@ -60,54 +62,54 @@ const Gfx::TPointF DialCentre{200, 852.36224f};
 enum class TKind { Graphic, Text, Path, Gradient };
 
 struct TContractId {
-    const char* Id;
+    std::string_view Id;
     TKind Kind;
 };
 
 const TContractId ContractIds[] = {
-    {"Frame", TKind::Graphic},
-    {"FrameColor", TKind::Graphic},
-    {"FrameBevelUpper", TKind::Graphic},
-    {"FrameBevelLower", TKind::Graphic},
-    {"FrameBackfaceShadow", TKind::Graphic},
-    {"Bolts", TKind::Graphic},
-    {"Bolt", TKind::Graphic},
-    {"BoltShadow", TKind::Graphic},
-    {"AttachmentFaceHighlight", TKind::Graphic},
-    {"Backface", TKind::Graphic},
-    {"BackfaceBevelUpper", TKind::Graphic},
-    {"BackfaceBevelLower", TKind::Graphic},
-    {"Dial", TKind::Graphic},
-    {"DialColor", TKind::Graphic},
-    {"DecorationUse", TKind::Graphic},
-    {"DialLight", TKind::Graphic},
-    {"MarkersAndLabels", TKind::Graphic},
-    {"BigMarkers", TKind::Graphic},
-    {"SmallMarkers", TKind::Graphic},
-    {"Labels", TKind::Graphic},
-    {"MeasurementLabels", TKind::Graphic},
-    {"TextCircle", TKind::Path},
-    {"GaugeLabels", TKind::Graphic},
-    {"GaugeText", TKind::Text},
-    {"GaugeDetailText", TKind::Text},
-    {"Hands", TKind::Graphic},
-    {"BigHand", TKind::Graphic},
-    {"LittleHand", TKind::Graphic},
-    {"ThinHand", TKind::Graphic},
-    {"KnobSwitch", TKind::Graphic},
-    {"Knob", TKind::Graphic},
-    {"KnobHighlight", TKind::Graphic},
-    {"GlassGroup", TKind::Graphic},
-    {"Decoration", TKind::Path},
-    {"GradientDarken", TKind::Gradient},
-    {"GradientLighten", TKind::Gradient},
-    {"linearGradient7738", TKind::Gradient},
-    {"linearGradient5799", TKind::Gradient},
-    {"linearGradient4348", TKind::Gradient},
-    {"linearGradient4575", TKind::Gradient},
+    {Ids::Frame, TKind::Graphic},
+    {Ids::FrameColor, TKind::Graphic},
+    {Ids::FrameBevelUpper, TKind::Graphic},
+    {Ids::FrameBevelLower, TKind::Graphic},
+    {Ids::FrameBackfaceShadow, TKind::Graphic},
+    {Ids::Bolts, TKind::Graphic},
+    {Ids::Bolt, TKind::Graphic},
+    {Ids::BoltShadow, TKind::Graphic},
+    {Ids::AttachmentFaceHighlight, TKind::Graphic},
+    {Ids::Backface, TKind::Graphic},
+    {Ids::BackfaceBevelUpper, TKind::Graphic},
+    {Ids::BackfaceBevelLower, TKind::Graphic},
+    {Ids::Dial, TKind::Graphic},
+    {Ids::DialColor, TKind::Graphic},
+    {Ids::DecorationUse, TKind::Graphic},
+    {Ids::DialLight, TKind::Graphic},
+    {Ids::MarkersAndLabels, TKind::Graphic},
+    {Ids::BigMarkers, TKind::Graphic},
+    {Ids::SmallMarkers, TKind::Graphic},
+    {Ids::Labels, TKind::Graphic},
+    {Ids::MeasurementLabels, TKind::Graphic},
+    {Ids::TextCircle, TKind::Path},
+    {Ids::GaugeLabels, TKind::Graphic},
+    {Ids::GaugeText, TKind::Text},
+    {Ids::GaugeDetailText, TKind::Text},
+    {Ids::Hands, TKind::Graphic},
+    {Ids::BigHand, TKind::Graphic},
+    {Ids::LittleHand, TKind::Graphic},
+    {Ids::ThinHand, TKind::Graphic},
+    {Ids::KnobSwitch, TKind::Graphic},
+    {Ids::Knob, TKind::Graphic},
+    {Ids::KnobHighlight, TKind::Graphic},
+    {Ids::GlassGroup, TKind::Graphic},
+    {Ids::Decoration, TKind::Path},
+    {Ids::GradientDarken, TKind::Gradient},
+    {Ids::GradientLighten, TKind::Gradient},
+    {Ids::FrameBevelUpperGradient, TKind::Gradient},
+    {Ids::FrameBevelLowerGradient, TKind::Gradient},
+    {Ids::BackfaceBevelUpperGradient, TKind::Gradient},
+    {Ids::BackfaceBevelLowerGradient, TKind::Gradient},
 };
 
-bool HasKind(const TSVGIdTable& Table, const std::string& Id, TKind Kind)
+bool HasKind(const TSVGIdTable& Table, std::string_view Id, TKind Kind)
 {
     switch (Kind) {
     case TKind::Graphic: {
@@ -133,7 +135,7 @@ bool HasKind(const TSVGIdTable& Table, const std::string& Id, TKind Kind)
 TEST_F(CircularGaugeDrawing, EveryContractIdIsThereWithTheKindTheCodeLooksUp)
 {
     for (const TContractId& C : ContractIds) {
-        SCOPED_TRACE(C.Id);
+        SCOPED_TRACE(std::string(C.Id));
         bool Found = false;
         EXPECT_NO_THROW(Found = HasKind(D.IdTable(), C.Id, C.Kind)) << "another kind than the code expects";
         EXPECT_TRUE(Found) << "missing";

@@ -66,6 +66,26 @@ TEST_F(SVGStyles, StyleEntriesOutrankAttributesUntilDropped)
     EXPECT_THROW(R.StyleProperties().SetSet(64, false), Rtl::EArgumentOutOfRange);
 }
 
+TEST_F(SVGStyles, ADroppedPaintEntryTakesItsOpacityAlongAndTheBaseBrushReachesTheElement)
+{
+    Load(R"~(<rect id="r" style="fill:#00ff00;fill-opacity:1;stroke:blue;stroke-opacity:0.5;opacity:0.9"
+        width="1" height="1"/>)~");
+    TSVGGraphicElement& R = E("r");
+    R.StyleProperties().SetSet(TSVGStyleProperty::Fill, false);
+    R.StyleProperties().SetSet(TSVGStyleProperty::Stroke, false);
+    EXPECT_FALSE(R.StyleProperties().Contains(TSVGStyleProperty::FillOpacity));
+    EXPECT_FALSE(R.StyleProperties().Contains(TSVGStyleProperty::StrokeOpacity));
+    EXPECT_TRUE(R.StyleProperties().Contains(TSVGStyleProperty::Opacity)) << "only the paint's own opacity goes";
+    // Through the base class, as a helper that takes any brush sets it.
+    Gdip::TZVGPBrush& Brush = R.Fill();
+    Brush.SetColor(0x80123456);
+    EXPECT_EQ(R.Fill().Color(), 0x80123456u) << "the colour's alpha is the fill's opacity";
+    Gdip::TZVGPPen& Pen = R.Stroke();
+    Pen.SetColor(0x40654321);
+    EXPECT_EQ(R.Stroke().Color(), 0x40654321u);
+    EXPECT_NEAR(R.ComputedStyle().FillOpacity, 0x80 / 255.0, 1e-6);
+}
+
 TEST_F(SVGStyles, FontEntriesDroppedLetTheAssignedFontApply)
 {
     Load(R"~(<g id="labels" style="font-family:serif;font-size:20px;font-weight:bold;fill:red"><text id="t">1</text></g>)~");

@@ -1,0 +1,108 @@
+// The instrument base's edits of drawing elements by id, shared by every class.
+
+#include "framework/ZV.Dravik.Instruments.h"
+
+#include <string>
+
+namespace ZV::Dravik {
+
+bool TZVSVGCustomInstrument::ShowElement(std::string_view Id, bool Visible)
+{
+    Svg::TSVGGraphicElement* Element = FindElement(Id);
+    if (!Element)
+        return false;
+    Element->SetVisible(Visible);
+    return true;
+}
+
+void TZVSVGCustomInstrument::ShowElements(std::initializer_list<std::string_view> Ids, bool Visible)
+{
+    for (std::string_view Id : Ids)
+        ShowElement(Id, Visible);
+}
+
+void TZVSVGCustomInstrument::PaintElement(Svg::TSVGGraphicElement& Element, TPaint Paint, TZVGPColor Color,
+                                          TPaintEdit Edit)
+{
+    const bool IsFill = Paint == TPaint::Fill;
+    if (Edit.DropStyle)
+        Element.StyleProperties().SetSet(IsFill ? Svg::TSVGStyleProperty::Fill : Svg::TSVGStyleProperty::Stroke,
+                                         false);
+    Gdip::TZVGPBrush& Brush = IsFill ? static_cast<Gdip::TZVGPBrush&>(Element.Fill()) : Element.Stroke();
+    if (Edit.KindFromColor) {
+        // Only exactly 0 means none: a transparent colour with other bits set still paints.
+        const auto Kind = Color == 0 ? Svg::TSVGPaintKind::None : Svg::TSVGPaintKind::Solid;
+        if (IsFill)
+            Element.Fill().SetKind(Kind);
+        else
+            Element.Stroke().SetKind(Kind);
+    }
+    Brush.SetColor(Color);
+    if (Edit.Notify == TNotify::Element)
+        Element.Changed();
+    else if (Edit.Notify == TNotify::Document)
+        FSVG->Changed();
+}
+
+bool TZVSVGCustomInstrument::PaintElement(std::string_view Id, TPaint Paint, TZVGPColor Color, TPaintEdit Edit)
+{
+    Svg::TSVGGraphicElement* Element = FindElement(Id);
+    if (!Element)
+        return false;
+    PaintElement(*Element, Paint, Color, Edit);
+    return true;
+}
+
+bool TZVSVGCustomInstrument::ReadPaintColor(std::string_view Id, TPaint Paint, TZVGPColor& Field) const
+{
+    const Svg::TSVGGraphicElement* Element = FindElement(Id);
+    if (!Element)
+        return false;
+    Field = Paint == TPaint::Fill ? Element->Fill().Color() : Element->Stroke().Color();
+    return true;
+}
+
+bool TZVSVGCustomInstrument::SetElementText(std::string_view Id, const std::string& Text)
+{
+    Svg::TSVGCustomText* Element = FindElement<Svg::TSVGCustomText>(Id);
+    if (!Element)
+        return false;
+    Element->SetText(Text);
+    return true;
+}
+
+void TZVSVGCustomInstrument::SetColorProperty(TZVGPColor& Field, TZVGPColor Value, std::string_view Id, TPaint Paint,
+                                              TPaintEdit Edit)
+{
+    if (StoreChanged(Field, Value) && PaintElement(Id, Paint, Value, Edit))
+        MarkStaleAndRepaint();
+}
+
+void TZVSVGCustomInstrument::SetTextProperty(std::string& Field, const std::string& Value, std::string_view Id)
+{
+    if (StoreChanged(Field, Value) && SetElementText(Id, Value))
+        MarkStaleAndRepaint();
+}
+
+bool TZVSVGCustomInstrument::ApplyFont(std::string_view Id, const Svg::TSVGFont& Font)
+{
+    Svg::TSVGGraphicElement* Element = FindElement(Id);
+    if (!Element)
+        return false;
+    Element->StyleProperties().SetValue(Element->StyleProperties().Value() - Svg::SVGFontStyleProperties);
+    Element->SetFont(Font);
+    Element->Changed();
+    return true;
+}
+
+bool TZVSVGCustomInstrument::SetElementMatrix(std::string_view Id, const Gfx::TMatrix& Matrix)
+{
+    Svg::TSVGGraphicElement* Element = FindElement(Id);
+    if (!Element)
+        return false;
+    Element->SetMatrix(Matrix);
+    Element->Changed();
+    return true;
+}
+
+} // namespace ZV::Dravik
