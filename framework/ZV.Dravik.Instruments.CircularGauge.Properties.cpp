@@ -1,9 +1,7 @@
-// The circular gauge's published properties: everything the circular classes publish, with
-// the defaults of this class and its drawing.
+// The circular gauge's published properties: one entry per property the circular classes
+// publish, with the defaults of this class and its drawing, and this class's own table.
 
 #include "framework/ZV.Dravik.Instruments.h"
-
-#include "platform/vcl/ControlProperties.h"
 
 namespace ZV::Dravik {
 
@@ -21,8 +19,9 @@ constexpr TZVGPColor DrawingSkyBlue = 0xFF87CEEB;
 
 // A marker path streams as its path text; reading one makes the shape custom.
 template <class Reader>
-Rtl::TPropertyInfo MarkerPathProperty(std::string Name, Reader Read, void (TGauge::*Write)(const Gfx::TZVPathData&),
-                                      bool (TGauge::*Stored)() const)
+Rtl::TPropertyDecl<TGauge, std::string> MarkerPathProperty(std::string Name, Reader Read,
+                                                  void (TGauge::*Write)(const Gfx::TZVPathData&),
+                                                  bool (TGauge::*Stored)() const)
 {
     return P::String(
                std::move(Name), [Read](const TGauge& G) { return Read(G).GetPathString(); },
@@ -36,74 +35,227 @@ Rtl::TPropertyInfo MarkerPathProperty(std::string Name, Reader Read, void (TGaug
 
 } // namespace
 
+TGauge::TProperty<int32_t> TGauge::MajorMarkersProperty()
+{
+    return P::Integer("MajorMarkers", &TGauge::MajorMarkers, &TGauge::SetMajorMarkers).Default(12);
+}
+
+TGauge::TProperty<int32_t> TGauge::MinorMarkersProperty()
+{
+    return P::Integer("MinorMarkers", &TGauge::MinorMarkers, &TGauge::SetMinorMarkers).Default(4);
+}
+
+TGauge::TProperty<int32_t> TGauge::StartAngleProperty()
+{
+    return P::Integer("StartAngle", &TGauge::StartAngle, &TGauge::SetStartAngle).Default(0);
+}
+
+TGauge::TProperty<int32_t> TGauge::StopAngleProperty()
+{
+    return P::Integer("StopAngle", &TGauge::StopAngle, &TGauge::SetStopAngle).Default(360);
+}
+
+TGauge::TProperty<std::string> TGauge::CaptionProperty()
+{
+    return P::String("Caption", &TGauge::Caption, &TGauge::SetCaption).StoredWhen(&TGauge::IsCaptionStored);
+}
+
+TGauge::TProperty<void> TGauge::CaptionFontProperty()
+{
+    return P::Object("CaptionFont", [](TGauge& G) -> Rtl::TPersistent& { return G.CaptionFont(); });
+}
+
+TGauge::TProperty<std::string> TGauge::DetailTextProperty()
+{
+    return P::String("DetailText", &TGauge::DetailText, &TGauge::SetDetailText)
+        .StoredWhen(&TGauge::IsDetailTextStored);
+}
+
+TGauge::TProperty<float> TGauge::MinProperty()
+{
+    return P::Single("Min", &TGauge::Min, &TGauge::SetMin).StoredWhen(&TGauge::IsMinStored);
+}
+
+TGauge::TProperty<float> TGauge::MaxProperty()
+{
+    return P::Single("Max", &TGauge::Max, &TGauge::SetMax).StoredWhen(&TGauge::IsMaxStored);
+}
+
+TGauge::TProperty<float> TGauge::ValueProperty()
+{
+    return P::Single("Value", &TGauge::Value, &TGauge::SetValue).StoredWhen(&TGauge::IsDefaultValue);
+}
+
+TGauge::TProperty<double> TGauge::TimeProperty()
+{
+    return P::Double("Time", &TGauge::Time, &TGauge::SetTime).Default(0.0);
+}
+
+TGauge::TProperty<Rtl::TStringListValue> TGauge::LabelsProperty()
+{
+    return P::StringList(
+               "Labels", [](const TGauge& G) { return G.Labels().ToVector(); },
+               [](TGauge& G, const Rtl::TStringListValue& Lines) {
+                   Rtl::TStringList List(Lines);
+                   G.SetLabels(List);
+               })
+        .StoredWhen(&TGauge::IsLabelsStored);
+}
+
+TGauge::TProperty<uint64_t> TGauge::HandsProperty()
+{
+    return P::Set(
+               "Hands", HandIdentifiers(), [](const TGauge& G) { return G.Hands().Mask(); },
+               [](TGauge& G, uint64_t Mask) { G.SetHands(THands::FromMask(Mask)); })
+        .StoredWhen(&TGauge::IsHandsStored);
+}
+
+TGauge::TProperty<uint64_t> TGauge::PartsProperty()
+{
+    return P::Set(
+               "Parts", PartIdentifiers(), [](const TGauge& G) { return G.Parts().Mask(); },
+               [](TGauge& G, uint64_t Mask) { G.SetParts(TParts::FromMask(Mask)); })
+        .Default(TParts::AllMask);
+}
+
+TGauge::TProperty<void> TGauge::FontProperty()
+{
+    return P::Object("Font", [](TGauge& G) -> Rtl::TPersistent& { return G.Font(); });
+}
+
+TGauge::TProperty<uint32_t> TGauge::BoltColorProperty()
+{
+    return P::Color("BoltColor", &TGauge::BoltColor, &TGauge::SetBoltColor).Default(DrawingGrey);
+}
+
+TGauge::TProperty<uint32_t> TGauge::KnobColorProperty()
+{
+    return P::Color("KnobColor", &TGauge::KnobColor, &TGauge::SetKnobColor).Default(DrawingGrey);
+}
+
+TGauge::TProperty<uint32_t> TGauge::FrameColorProperty()
+{
+    return P::Color("FrameColor", &TGauge::FrameColor, &TGauge::SetFrameColor).Default(DrawingGrey);
+}
+
+TGauge::TProperty<uint32_t> TGauge::BackfaceColorProperty()
+{
+    return P::Color("BackfaceColor", &TGauge::BackfaceColor, &TGauge::SetBackfaceColor).Default(DrawingBlack);
+}
+
+TGauge::TProperty<uint32_t> TGauge::MajorMarkersColorProperty()
+{
+    return P::Color("MajorMarkersColor", &TGauge::MajorMarkersColor, &TGauge::SetMajorMarkersColor)
+        .Default(DrawingWhite);
+}
+
+TGauge::TProperty<uint32_t> TGauge::MinorMarkersColorProperty()
+{
+    return P::Color("MinorMarkersColor", &TGauge::MinorMarkersColor, &TGauge::SetMinorMarkersColor)
+        .Default(DrawingWhite);
+}
+
+TGauge::TProperty<uint32_t> TGauge::LabelsFillColorProperty()
+{
+    return P::Color("LabelsFillColor", &TGauge::LabelsFillColor, &TGauge::SetLabelsFillColor).Default(DrawingWhite);
+}
+
+TGauge::TProperty<uint32_t> TGauge::LabelsStrokeColorProperty()
+{
+    return P::Color("LabelsStrokeColor", &TGauge::LabelsStrokeColor, &TGauge::SetLabelsStrokeColor)
+        .Default(DrawingBlack);
+}
+
+TGauge::TProperty<uint32_t> TGauge::BigHandColorProperty()
+{
+    return P::Color("BigHandColor", &TGauge::BigHandColor, &TGauge::SetBigHandColor).Default(DrawingWhite);
+}
+
+TGauge::TProperty<uint32_t> TGauge::LittleHandColorProperty()
+{
+    return P::Color("LittleHandColor", &TGauge::LittleHandColor, &TGauge::SetLittleHandColor).Default(DrawingWhite);
+}
+
+TGauge::TProperty<uint32_t> TGauge::ThinHandColorProperty()
+{
+    return P::Color("ThinHandColor", &TGauge::ThinHandColor, &TGauge::SetThinHandColor).Default(DrawingBlue);
+}
+
+TGauge::TProperty<TGauge::TMarker> TGauge::MajorMarkerProperty()
+{
+    return P::Enumeration("MajorMarker", MarkerIdentifiers(), &TGauge::MajorMarker, &TGauge::SetMajorMarker)
+        .Default(TMarker::gmLine);
+}
+
+TGauge::TProperty<std::string> TGauge::MajorMarkerPathProperty()
+{
+    return MarkerPathProperty(
+        "MajorMarkerPath", [](const TGauge& G) -> const Gfx::TZVPathData& { return G.MajorMarkerPath(); },
+        &TGauge::SetMajorMarkerPath, &TGauge::IsMajorMarkerPathStored);
+}
+
+TGauge::TProperty<TGauge::TMarker> TGauge::MinorMarkerProperty()
+{
+    return P::Enumeration("MinorMarker", MarkerIdentifiers(), &TGauge::MinorMarker, &TGauge::SetMinorMarker)
+        .Default(TMarker::gmLine);
+}
+
+TGauge::TProperty<std::string> TGauge::MinorMarkerPathProperty()
+{
+    return MarkerPathProperty(
+        "MinorMarkerPath", [](const TGauge& G) -> const Gfx::TZVPathData& { return G.MinorMarkerPath(); },
+        &TGauge::SetMinorMarkerPath, &TGauge::IsMinorMarkerPathStored);
+}
+
 const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
 {
-    using TG = TZVCustomCircularGauge;
     static const Rtl::TPropertyTable Table{
-        Vcl::PositionProperties(),
+        PositionProperties(),
         BufferedProperty(),
-        DecorationProperties(TDecoration::dcNone),
+        DecorationProperty(),
+        DecorationPathProperty(),
         DesignProperty(),
-        DecorationColorProperties(DrawingSkyBlue, DrawingBlack),
+        DecorationFillColorProperty(DrawingSkyBlue),
+        DecorationStrokeColorProperty(DrawingBlack),
         EnableGradientsProperty(),
         FormatStrProperty(),
         LightColorProperty(),
         StretchProperty(),
-        P::Integer("MajorMarkers", &TG::MajorMarkers, &TG::SetMajorMarkers).Default(12),
-        P::Integer("MinorMarkers", &TG::MinorMarkers, &TG::SetMinorMarkers).Default(4),
-        P::Integer("StartAngle", &TG::StartAngle, &TG::SetStartAngle).Default(0),
-        P::Integer("StopAngle", &TG::StopAngle, &TG::SetStopAngle).Default(360),
-        P::String("Caption", &TG::Caption, &TG::SetCaption).StoredWhen(&TG::IsCaptionStored),
-        P::Object("CaptionFont", [](TG& G) -> Rtl::TPersistent& { return G.CaptionFont(); }),
-        P::String("DetailText", &TG::DetailText, &TG::SetDetailText).StoredWhen(&TG::IsDetailTextStored),
+        MajorMarkersProperty(),
+        MinorMarkersProperty(),
+        StartAngleProperty(),
+        StopAngleProperty(),
+        CaptionProperty(),
+        CaptionFontProperty(),
+        DetailTextProperty(),
         // The range before the value, so that a stored value is not clamped by the range it
         // replaces.
-        P::Single("Min", &TG::Min, &TG::SetMin).StoredWhen(&TG::IsMinStored),
-        P::Single("Max", &TG::Max, &TG::SetMax).StoredWhen(&TG::IsMaxStored),
-        P::Single("Value", &TG::Value, &TG::SetValue).StoredWhen(&TG::IsDefaultValue),
-        P::Double("Time", &TG::Time, &TG::SetTime).Default(0.0),
+        MinProperty(),
+        MaxProperty(),
+        ValueProperty(),
+        TimeProperty(),
         // After everything that regenerates the labels, so that the labels read stay.
-        P::StringList(
-            "Labels", [](const TG& G) { return G.Labels().ToVector(); },
-            [](TG& G, const Rtl::TStringListValue& Lines) {
-                Rtl::TStringList List(Lines);
-                G.SetLabels(List);
-            })
-            .StoredWhen(&TG::IsLabelsStored),
-        P::Set(
-             "Hands", HandIdentifiers(), [](const TG& G) { return G.Hands().Mask(); },
-             [](TG& G, uint64_t Mask) { G.SetHands(THands::FromMask(Mask)); })
-            .StoredWhen(&TG::IsHandsStored),
-        P::Set(
-             "Parts", PartIdentifiers(), [](const TG& G) { return G.Parts().Mask(); },
-             [](TG& G, uint64_t Mask) { G.SetParts(TParts::FromMask(Mask)); })
-            .Default(TParts::AllMask),
-        P::Object("Font", [](TG& G) -> Rtl::TPersistent& { return G.Font(); }),
-        P::Color("BoltColor", &TG::BoltColor, &TG::SetBoltColor).Default(DrawingGrey),
-        P::Color("KnobColor", &TG::KnobColor, &TG::SetKnobColor).Default(DrawingGrey),
-        P::Color("FrameColor", &TG::FrameColor, &TG::SetFrameColor).Default(DrawingGrey),
-        P::Color("BackfaceColor", &TG::BackfaceColor, &TG::SetBackfaceColor).Default(DrawingBlack),
-        P::Color("MajorMarkersColor", &TG::MajorMarkersColor, &TG::SetMajorMarkersColor).Default(DrawingWhite),
-        P::Color("MinorMarkersColor", &TG::MinorMarkersColor, &TG::SetMinorMarkersColor).Default(DrawingWhite),
-        P::Color("LabelsFillColor", &TG::LabelsFillColor, &TG::SetLabelsFillColor).Default(DrawingWhite),
-        P::Color("LabelsStrokeColor", &TG::LabelsStrokeColor, &TG::SetLabelsStrokeColor).Default(DrawingBlack),
+        LabelsProperty(),
+        HandsProperty(),
+        PartsProperty(),
+        FontProperty(),
+        BoltColorProperty(),
+        KnobColorProperty(),
+        FrameColorProperty(),
+        BackfaceColorProperty(),
+        MajorMarkersColorProperty(),
+        MinorMarkersColorProperty(),
+        LabelsFillColorProperty(),
+        LabelsStrokeColorProperty(),
         QualityProperty(),
-        P::Color("BigHandColor", &TG::BigHandColor, &TG::SetBigHandColor).Default(DrawingWhite),
-        P::Color("LittleHandColor", &TG::LittleHandColor, &TG::SetLittleHandColor).Default(DrawingWhite),
-        P::Color("ThinHandColor", &TG::ThinHandColor, &TG::SetThinHandColor).Default(DrawingBlue),
-        P::Enumeration("MajorMarker", MarkerIdentifiers(), &TG::MajorMarker, &TG::SetMajorMarker).Default(TMarker::gmLine),
-        MarkerPathProperty(
-            "MajorMarkerPath", [](const TG& G) -> const Gfx::TZVPathData& { return G.MajorMarkerPath(); }, &TG::SetMajorMarkerPath, &TG::IsMajorMarkerPathStored),
-        P::Enumeration("MinorMarker", MarkerIdentifiers(), &TG::MinorMarker, &TG::SetMinorMarker).Default(TMarker::gmLine),
-        MarkerPathProperty(
-            "MinorMarkerPath", [](const TG& G) -> const Gfx::TZVPathData& { return G.MinorMarkerPath(); }, &TG::SetMinorMarkerPath, &TG::IsMinorMarkerPathStored),
-        Vcl::PlacementProperties(),
-        OpacityProperty(),
-        Vcl::HintProperties(),
-        P::Object("Transform", [](TG& G) -> Rtl::TPersistent& { return G.Transform(); }),
-        Vcl::VisibleProperty(),
-        Vcl::HeightProperty(TZVSVGCustomInstrument::DefaultSide),
-        Vcl::WidthProperty(TZVSVGCustomInstrument::DefaultSide),
+        BigHandColorProperty(),
+        LittleHandColorProperty(),
+        ThinHandColorProperty(),
+        MajorMarkerProperty(),
+        MajorMarkerPathProperty(),
+        MinorMarkerProperty(),
+        MinorMarkerPathProperty(),
+        FrameworkProperties(DefaultSide, DefaultSide),
     };
     return &Table;
 }

@@ -191,19 +191,21 @@ protected:
     // Writes Color whole into every stop, in stop order (not saved: the next restore undoes it).
     static void SetGradientStopColors(Svg::TSVGCustomGradient& Gradient, TZVGPColor Color);
 
-    // Published-property entries that the concrete classes combine in their own order.
-    // Decoration followed by DecorationPath, the path as text, stored only when custom.
-    static Rtl::TPropertyTable DecorationProperties(TDecoration Default);
+    // Published-property entries that the concrete classes list in their own order, with the
+    // base's defaults; Default on an entry gives a class's own.
+    template <class V>
+    using TProperty = Rtl::TPropertyDecl<TZVSVGCustomInstrument, V>;
+    static TProperty<TDecoration> DecorationProperty();
+    // The path as text, stored only when the decoration is custom. It follows Decoration,
+    // so that reading a custom decoration empties the path before the stored one fills it.
+    static TProperty<std::string> DecorationPathProperty();
     // The defaults are the class drawing's decoration colours.
-    static Rtl::TPropertyTable DecorationColorProperties(TZVGPColor FillDefault, TZVGPColor StrokeDefault);
-    static Rtl::TPropertyInfo DesignProperty();
-    static Rtl::TPropertyInfo EnableGradientsProperty();
-    static Rtl::TPropertyInfo LightColorProperty();
-    static Rtl::TPropertyInfo FormatStrProperty();
-    static Rtl::TPropertyInfo BufferedProperty();
-    static Rtl::TPropertyInfo StretchProperty();
-    static Rtl::TPropertyInfo QualityProperty();
-    static Rtl::TPropertyInfo OpacityProperty();
+    static TProperty<uint32_t> DecorationFillColorProperty(TZVGPColor Default);
+    static TProperty<uint32_t> DecorationStrokeColorProperty(TZVGPColor Default);
+    static TProperty<TSVGDesign> DesignProperty();
+    static TProperty<bool> EnableGradientsProperty();
+    static TProperty<uint32_t> LightColorProperty();
+    static TProperty<std::string> FormatStrProperty();
 
     TSVGDesign FDesign = TSVGDesign::sdDetailed;
     TDecoration FDecoration = TDecoration::dcNone;
@@ -453,6 +455,42 @@ protected:
 
     // The major marker nearest to the pointer angle Angle (degrees clockwise from 12 o'clock).
     int32_t GetClosestMajorMarker(float Angle) const;
+
+    // Published-property entries of the circular classes, with this class's defaults (the
+    // colours are those of the shared drawing); each class lists them in its own order.
+    template <class V>
+    using TProperty = Rtl::TPropertyDecl<TZVCustomCircularGauge, V>;
+    static TProperty<int32_t> MajorMarkersProperty();
+    static TProperty<int32_t> MinorMarkersProperty();
+    static TProperty<int32_t> StartAngleProperty();
+    static TProperty<int32_t> StopAngleProperty();
+    static TProperty<std::string> CaptionProperty();
+    static TProperty<void> CaptionFontProperty();
+    static TProperty<std::string> DetailTextProperty();
+    static TProperty<float> MinProperty();
+    static TProperty<float> MaxProperty();
+    static TProperty<float> ValueProperty();
+    static TProperty<double> TimeProperty();
+    static TProperty<Rtl::TStringListValue> LabelsProperty();
+    static TProperty<uint64_t> HandsProperty();
+    static TProperty<uint64_t> PartsProperty();
+    static TProperty<void> FontProperty();
+    static TProperty<uint32_t> BoltColorProperty();
+    static TProperty<uint32_t> KnobColorProperty();
+    static TProperty<uint32_t> FrameColorProperty();
+    static TProperty<uint32_t> BackfaceColorProperty();
+    static TProperty<uint32_t> MajorMarkersColorProperty();
+    static TProperty<uint32_t> MinorMarkersColorProperty();
+    static TProperty<uint32_t> LabelsFillColorProperty();
+    static TProperty<uint32_t> LabelsStrokeColorProperty();
+    static TProperty<uint32_t> BigHandColorProperty();
+    static TProperty<uint32_t> LittleHandColorProperty();
+    static TProperty<uint32_t> ThinHandColorProperty();
+    static TProperty<TMarker> MajorMarkerProperty();
+    // The path as text, stored only when the shape is custom; it follows its shape.
+    static TProperty<std::string> MajorMarkerPathProperty();
+    static TProperty<TMarker> MinorMarkerProperty();
+    static TProperty<std::string> MinorMarkerPathProperty();
 
     bool IsCaptionStored() const;
     bool IsDetailTextStored() const;

@@ -9,6 +9,7 @@
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/ZVTransform.h"
 #include "platform/rtl/Resources.h"
+#include "platform/rtl/TypInfo.h"
 #include "platform/svg/SVGDocument.h"
 
 #include <cstdint>
@@ -66,6 +67,20 @@ public:
     bool NeedBuffers() const { return FNeedBuffers; }
     // How many times the layers were rebuilt; lets callers see that a change kept them.
     int32_t BufferRebuildCount() const { return FBufferRebuildCount; }
+
+    // Published-property entries of the host and its framework, which the instruments list in
+    // their own order; Default on an entry gives a class's own default.
+    static Rtl::TPropertyDecl<TZVSVGControl, bool> BufferedProperty();
+    static Rtl::TPropertyDecl<TZVSVGControl, bool> StretchProperty();
+    static Rtl::TPropertyDecl<TZVSVGControl, int32_t> QualityProperty();
+    // Stored when not 1.
+    static Rtl::TPropertyDecl<TZVSVGControl, float> OpacityProperty();
+    static Rtl::TPropertyDecl<TZVSVGControl, void> TransformProperty();
+    // The place, which the framework streams before every other property.
+    static const Rtl::TPropertyTable& PositionProperties();
+    // The framework's properties the instruments publish after their own, Opacity and
+    // Transform among them, with the class's default size.
+    static Rtl::TPropertyTable FrameworkProperties(int32_t HeightDefault, int32_t WidthDefault);
 
 protected:
     // Replaces the document's content by the drawing Name of this library's module.

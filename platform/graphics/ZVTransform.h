@@ -23,6 +23,10 @@ public:
     // Announces the change only when M differs from the matrix held.
     void SetMatrix(const TMatrix& M);
 
+    // The nine matrix entries M11 .. M33, each stored when it differs from the identity's, so
+    // that a turned or scaled control keeps its transform in form text.
+    const Rtl::TPropertyTable* PublishedProperties() const override;
+
     Rtl::TNotifyEvent OnChange;
     // Asks the owner for the rectangle this transform applies to.
     TGetShapeRectEvent OnGetShapeRect;

@@ -109,6 +109,25 @@ TEST(CircularGaugeStream, ChangedPropertiesAreWrittenAndReadBack)
     EXPECT_EQ(Rtl::WriteComponentText(*Read), Text) << "a second round writes the same";
 }
 
+TEST(CircularGaugeStream, ATurnedAndScaledTransformIsWrittenEntryByEntryAndReadBack)
+{
+    std::unique_ptr<TGaugeUnderTest> Gauge(Rtl::New<TGaugeUnderTest>(nullptr));
+    const Gfx::TMatrix Turned = Gfx::ZVMatrixMultiply(Gfx::CreateRotationZVMatrix({100, 100}, 0.5f),
+                                                      Gfx::CreateScaleZVMatrix(0.75f, 1.25f));
+    Gauge->Transform().SetMatrix(Turned);
+    const std::string Text = Rtl::WriteComponentText(*Gauge);
+    for (const char* Written : {"Transform.M11 = ", "Transform.M12 = ", "Transform.M21 = ", "Transform.M22 = ",
+                                "Transform.M31 = ", "Transform.M32 = "})
+        EXPECT_NE(Text.find(Written), std::string::npos) << Written << " in\n" << Text;
+    for (const char* Unwritten : {"Transform.M13", "Transform.M23", "Transform.M33"})
+        EXPECT_EQ(Text.find(Unwritten), std::string::npos) << "identity entries are not stored: " << Unwritten;
+
+    const auto Read = ReadBack(Text);
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->Transform().Matrix(), Turned);
+    EXPECT_EQ(Read->GetMatrix(), Turned) << "the control draws through it";
+}
+
 TEST(CircularGaugeStream, LabelsSetByTheUserSurviveTheRangeBeingRead)
 {
     std::unique_ptr<TGaugeUnderTest> Gauge(Rtl::New<TGaugeUnderTest>(nullptr));

@@ -4,7 +4,6 @@
 
 #include "framework/ZV.Dravik.Instruments.h"
 #include "platform/rtl/Resources.h"
-#include "platform/vcl/ControlProperties.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -88,20 +87,17 @@ public:
     {
         static const Rtl::TPropertyTable Table{
             BufferedProperty(),
-            DecorationProperties(TDecoration::dcNone),
+            DecorationProperty(),
+            DecorationPathProperty(),
             DesignProperty(),
-            DecorationColorProperties(FixtureDecorationFill, FixtureDecorationStroke),
+            DecorationFillColorProperty(FixtureDecorationFill),
+            DecorationStrokeColorProperty(FixtureDecorationStroke),
             EnableGradientsProperty(),
             LightColorProperty(),
             FormatStrProperty(),
             StretchProperty(),
             QualityProperty(),
-            Vcl::PlacementProperties(),
-            OpacityProperty(),
-            Vcl::HintProperties(),
-            Vcl::VisibleProperty(),
-            Vcl::HeightProperty(200),
-            Vcl::WidthProperty(200),
+            FrameworkProperties(DefaultSide, DefaultSide),
         };
         return &Table;
     }

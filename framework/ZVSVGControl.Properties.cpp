@@ -1,0 +1,56 @@
+// The host's published-property entries, for the instruments' tables.
+
+#include "framework/ZVSVGControl.h"
+
+#include "platform/vcl/ControlProperties.h"
+
+namespace ZV::Dravik {
+
+namespace {
+
+using P = Rtl::TPublished<TZVSVGControl>;
+
+} // namespace
+
+Rtl::TPropertyDecl<TZVSVGControl, bool> TZVSVGControl::BufferedProperty()
+{
+    return P::Boolean("Buffered", &TZVSVGControl::Buffered, &TZVSVGControl::SetBuffered).Default(true);
+}
+
+Rtl::TPropertyDecl<TZVSVGControl, bool> TZVSVGControl::StretchProperty()
+{
+    return P::Boolean("Stretch", &TZVSVGControl::Stretch, &TZVSVGControl::SetStretch).Default(false);
+}
+
+Rtl::TPropertyDecl<TZVSVGControl, int32_t> TZVSVGControl::QualityProperty()
+{
+    return P::Integer("Quality", &TZVSVGControl::Quality, &TZVSVGControl::SetQuality).Default(1);
+}
+
+Rtl::TPropertyDecl<TZVSVGControl, float> TZVSVGControl::OpacityProperty()
+{
+    return P::Single("Opacity", &TZVSVGControl::Opacity, &TZVSVGControl::SetOpacity)
+        .StoredWhen(&TZVSVGControl::IsOpacityStored);
+}
+
+Rtl::TPropertyDecl<TZVSVGControl, void> TZVSVGControl::TransformProperty()
+{
+    return P::Object("Transform", [](TZVSVGControl& C) -> Rtl::TPersistent& { return C.Transform(); });
+}
+
+const Rtl::TPropertyTable& TZVSVGControl::PositionProperties() { return Vcl::PositionProperties(); }
+
+Rtl::TPropertyTable TZVSVGControl::FrameworkProperties(int32_t HeightDefault, int32_t WidthDefault)
+{
+    return Rtl::TPropertyTable{
+        Vcl::PlacementProperties(),
+        OpacityProperty(),
+        Vcl::HintProperties(),
+        TransformProperty(),
+        Vcl::VisibleProperty(),
+        Vcl::HeightProperty(HeightDefault),
+        Vcl::WidthProperty(WidthDefault),
+    };
+}
+
+} // namespace ZV::Dravik
