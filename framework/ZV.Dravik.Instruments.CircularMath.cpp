@@ -2,6 +2,7 @@
 
 #include "platform/rtl/RtlMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -24,6 +25,15 @@ int32_t ClampCount(int64_t Count)
     return static_cast<int32_t>(Rtl::EnsureRange(Count, int64_t{0}, int64_t{MaxGeneratedMarks}));
 }
 
+// The intervals a ring is drawn with: beyond the cap it is thinned evenly, the cap's worth of
+// intervals spread over the whole arc, so that it never ends short of its stop angle.
+int64_t DrawnIntervals(int64_t Intervals) { return std::min<int64_t>(Intervals, MaxGeneratedMarks); }
+
+double StepOver(int32_t StartAngle, int32_t StopAngle, int64_t Intervals)
+{
+    return Intervals == 0 ? 0 : Span(StartAngle, StopAngle) / static_cast<double>(Intervals);
+}
+
 // Minor intervals on the whole arc; int64 so that large marker counts do not overflow.
 int64_t MinorIntervals(int32_t MajorMarkers, int32_t MinorMarkers)
 {
@@ -39,27 +49,23 @@ bool IsFullCircle(int32_t StartAngle, int32_t StopAngle)
 
 double MajorStep(int32_t StartAngle, int32_t StopAngle, int32_t MajorMarkers)
 {
-    if (MajorMarkers == 0)
-        return 0;
-    return Span(StartAngle, StopAngle) / MajorMarkers;
+    return StepOver(StartAngle, StopAngle, DrawnIntervals(MajorMarkers));
 }
 
 double MinorStep(int32_t StartAngle, int32_t StopAngle, int32_t MajorMarkers, int32_t MinorMarkers)
 {
-    const int64_t N = MinorIntervals(MajorMarkers, MinorMarkers);
-    if (N == 0)
-        return 0;
-    return Span(StartAngle, StopAngle) / static_cast<double>(N);
+    return StepOver(StartAngle, StopAngle, DrawnIntervals(MinorIntervals(MajorMarkers, MinorMarkers)));
 }
 
 int32_t MajorCopies(bool FullCircle, int32_t MajorMarkers)
 {
-    return ClampCount(FullCircle ? int64_t{MajorMarkers} - 1 : int64_t{MajorMarkers});
+    const int64_t N = DrawnIntervals(MajorMarkers);
+    return ClampCount(FullCircle ? N - 1 : N);
 }
 
 int32_t MinorCopies(bool FullCircle, int32_t MajorMarkers, int32_t MinorMarkers)
 {
-    const int64_t N = MinorIntervals(MajorMarkers, MinorMarkers);
+    const int64_t N = DrawnIntervals(MinorIntervals(MajorMarkers, MinorMarkers));
     return ClampCount(FullCircle ? N - 1 : N);
 }
 
@@ -70,9 +76,10 @@ int32_t LastMajorIndex(bool FullCircle, int32_t MajorMarkers)
 
 double NumberLabelValue(int32_t Index, int32_t MajorMarkers, float Min, float Max)
 {
-    if (MajorMarkers == 0)
+    const int64_t N = DrawnIntervals(MajorMarkers);
+    if (N == 0)
         return Min;
-    return static_cast<double>(Index) / MajorMarkers * (static_cast<double>(Max) - Min) + Min;
+    return static_cast<double>(Index) / static_cast<double>(N) * (static_cast<double>(Max) - Min) + Min;
 }
 
 float LabelStartOffset(float Angle)
@@ -94,7 +101,8 @@ int32_t ClosestMajorMarker(float P, int32_t StartAngle, int32_t StopAngle, int32
 {
     const auto StopM = static_cast<float>(Rtl::Mod(StopAngle, 360));
     const auto StartM = static_cast<float>(Rtl::Mod(StartAngle, 360));
-    const auto Step = static_cast<float>(MajorStep(StartAngle, StopAngle, MajorMarkers));
+    // The exact positions, not those of a thinned ring.
+    const auto Step = static_cast<float>(StepOver(StartAngle, StopAngle, MajorMarkers));
     if (Step == 0 || !std::isfinite(P))
         return 0;
     const float A = (StartAngle > P && StopM > P) ? P + 360 : P;

@@ -14,24 +14,27 @@ namespace ZV::Dravik::CircularMath {
 // Start and stop are equal modulo 360 (truncating remainder, so -90 and 270 differ).
 bool IsFullCircle(int32_t StartAngle, int32_t StopAngle);
 
-// The angle between two major positions; 0 without major markers.
-double MajorStep(int32_t StartAngle, int32_t StopAngle, int32_t MajorMarkers);
-// The angle between two minor positions, MinorMarkers of them between two major ones;
-// 0 without major markers.
-double MinorStep(int32_t StartAngle, int32_t StopAngle, int32_t MajorMarkers, int32_t MinorMarkers);
 // More marks or labels than this cannot be told apart on any dial; a larger count would only
-// exhaust memory, so the builders stop there.
+// exhaust memory. A ring that would need more is thinned evenly: it is drawn with this many
+// intervals spread over the whole arc, so that it still reaches from start to stop.
 constexpr int32_t MaxGeneratedMarks = 10000;
 
-// How many copies of the first mark complete the ring of major (minor) marks: a full circle
-// leaves out the position that falls on the first. Never negative, never above MaxGeneratedMarks.
+// The angle between two drawn major positions (marks and labels); 0 without major markers.
+double MajorStep(int32_t StartAngle, int32_t StopAngle, int32_t MajorMarkers);
+// The angle between two drawn minor marks, MinorMarkers of them between two major positions;
+// 0 without major markers.
+double MinorStep(int32_t StartAngle, int32_t StopAngle, int32_t MajorMarkers, int32_t MinorMarkers);
+
+// How many copies of the first mark complete the drawn ring of major (minor) marks: a full
+// circle leaves out the position that falls on the first. Never negative, never above
+// MaxGeneratedMarks.
 int32_t MajorCopies(bool FullCircle, int32_t MajorMarkers);
 int32_t MinorCopies(bool FullCircle, int32_t MajorMarkers, int32_t MinorMarkers);
-// The last index of the major positions that carry labels; at least 0, so that an arc
+// The last index of the drawn major positions that carry labels; at least 0, so that an arc
 // without intervals still shows its first label.
 int32_t LastMajorIndex(bool FullCircle, int32_t MajorMarkers);
 
-// The number of major position Index along Min .. Max; Min without major markers.
+// The number of drawn major position Index along Min .. Max; Min without major markers.
 double NumberLabelValue(int32_t Index, int32_t MajorMarkers, float Min, float Max);
 
 // Where a label at Angle starts on the text circle, as a fraction of its length: 0.0625 is

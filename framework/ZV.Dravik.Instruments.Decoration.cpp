@@ -1,5 +1,9 @@
 #include "framework/ZV.Dravik.Instruments.h"
 
+#include "platform/rtl/Exceptions.h"
+
+#include <string>
+
 namespace ZV::Dravik {
 
 Svg::TSVGPath* TZVSVGCustomInstrument::DecorationElement() const { return FindElement<Svg::TSVGPath>(FDecorationID); }
@@ -31,6 +35,10 @@ void TZVSVGCustomInstrument::SetDecoration(TDecoration Value)
 {
     if (Value == FDecoration)
         return;
+    // Refused before it is stored: form text has no name to write for it.
+    if (!DecorationName(Value))
+        throw Rtl::EArgumentOutOfRange("Decoration " + std::to_string(static_cast<int32_t>(Value)) +
+                                       " is not one of the decorations");
     FDecoration = Value;
     // Choosing a custom decoration starts from an empty path; DecorationPath fills it. An id on
     // something else than a path is left to the class's own UpdateDecoration.

@@ -233,6 +233,8 @@ void TZVCustomCircularGauge::SetTime(Rtl::TDateTime Value)
 {
     if (Value == FTime)
         return;
+    // Refused before it is stored: a form holding such a time could not be read again.
+    Rtl::CheckDateTime(Value);
     FTime = Value;
     UpdateTime();
     DoOnChange();

@@ -1,7 +1,10 @@
 #include "framework/ZV.Dravik.Instruments.h"
 
 #include "platform/graphics/USFormatSettings.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatFloat.h"
+
+#include <string>
 
 namespace ZV::Dravik {
 
@@ -166,6 +169,9 @@ void TZVSVGCustomInstrument::SetDesign(TSVGDesign Value)
 {
     if (Value == FDesign)
         return;
+    if (Value != TSVGDesign::sdDetailed && Value != TSVGDesign::sdSimple)
+        throw Rtl::EArgumentOutOfRange("Design " + std::to_string(static_cast<int32_t>(Value)) +
+                                       " is not one of the designs");
     FDesign = Value;
     UpdateDesign();
 }

@@ -384,8 +384,8 @@ protected:
     float Max() const { return FMax; }
     void SetMax(float Value);
     Rtl::TDateTime Time() const { return FTime; }
-    // Turns the hands to the time of day; a time outside the calendar raises EConvertError
-    // after it was stored.
+    // Turns the hands to the time of day; a time outside the calendar (NaN, infinities, years
+    // outside 1..9999) raises EConvertError and changes nothing.
     void SetTime(Rtl::TDateTime Value);
     int32_t StartAngle() const { return FStartAngle; }
     void SetStartAngle(int32_t Value);

@@ -168,6 +168,8 @@ void DecodeDateTime(TDateTime DateTime, uint16_t& Year, uint16_t& Month, uint16_
     DecodeTime(DateTime, Hour, Min, Sec, MSec);
 }
 
+void CheckDateTime(TDateTime DateTime) { SplitDateTime(DateTime); }
+
 TDateTime Now()
 {
     using namespace std::chrono;

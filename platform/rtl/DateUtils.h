@@ -33,6 +33,9 @@ void DecodeTime(TDateTime DateTime, uint16_t& Hour, uint16_t& Min, uint16_t& Sec
 void DecodeDateTime(TDateTime DateTime, uint16_t& Year, uint16_t& Month, uint16_t& Day,
                     uint16_t& Hour, uint16_t& Min, uint16_t& Sec, uint16_t& MSec);
 
+// Raises EConvertError, as the decoders would, for a value that names no date and time.
+void CheckDateTime(TDateTime DateTime);
+
 // The current local date and time, to the millisecond.
 TDateTime Now();
 

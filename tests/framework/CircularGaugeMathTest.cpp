@@ -61,11 +61,36 @@ TEST(CircularMath, StepsAndCopiesOfTheMarkerRings)
 TEST(CircularMath, HugeMarkerCountsGenerateABoundedNumberOfMarks)
 {
     EXPECT_EQ(MinorCopies(false, IntMax, IntMax), MaxGeneratedMarks);
-    EXPECT_EQ(MinorCopies(true, IntMax, 0), MaxGeneratedMarks);
+    EXPECT_EQ(MinorCopies(true, IntMax, 0), MaxGeneratedMarks - 1);
     EXPECT_EQ(MajorCopies(false, IntMax), MaxGeneratedMarks);
     EXPECT_EQ(LastMajorIndex(false, 2000000000), MaxGeneratedMarks);
     EXPECT_EQ(MajorCopies(true, MaxGeneratedMarks), MaxGeneratedMarks - 1) << "counts up to the cap are kept";
     EXPECT_GT(MinorStep(0, 360, IntMax, IntMax), 0);
+}
+
+TEST(CircularMath, ARingBeyondTheCapIsThinnedEvenlyOverTheWholeArc)
+{
+    struct TCase {
+        int32_t Start, Stop, Major, Minor;
+    };
+    // 12 000 and 20 000 minor intervals, 20 000 major ones.
+    for (const TCase& C : {TCase{0, 360, 12, 999}, TCase{225, 495, 20, 999}, TCase{0, 360, 20000, 0},
+                           TCase{240, 470, 20000, 4}}) {
+        SCOPED_TRACE(testing::Message() << C.Start << ".." << C.Stop << " major " << C.Major << " minor " << C.Minor);
+        const bool Full = IsFullCircle(C.Start, C.Stop);
+        const double Span = C.Stop - C.Start;
+        // The drawn marks close the ring (full circle) or reach the stop angle (open arc).
+        const int32_t Closing = Full ? 1 : 0;
+        EXPECT_NEAR(MinorStep(C.Start, C.Stop, C.Major, C.Minor) * (MinorCopies(Full, C.Major, C.Minor) + Closing),
+                    Span, 1e-9);
+        EXPECT_NEAR(MajorStep(C.Start, C.Stop, C.Major) * (MajorCopies(Full, C.Major) + Closing), Span, 1e-9);
+        EXPECT_LE(MinorCopies(Full, C.Major, C.Minor), MaxGeneratedMarks);
+        EXPECT_LE(LastMajorIndex(Full, C.Major), MaxGeneratedMarks);
+        // The labels name the values where they stand.
+        const int32_t Last = LastMajorIndex(Full, C.Major);
+        EXPECT_NEAR(NumberLabelValue(Last, C.Major, 0, 100), Full ? 100 - 100.0 / (Last + 1) : 100, 1e-9);
+    }
+    EXPECT_EQ(ClosestMajorMarker(180, 0, 360, 20000), 10000) << "the nearest marker is found on the exact ring";
 }
 
 TEST(CircularMath, NumberLabelsRunFromMinToMax)

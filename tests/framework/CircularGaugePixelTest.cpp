@@ -65,6 +65,18 @@ TEST_F(CircularGaugePixels, BackfaceColourPaintsTheDial)
         EXPECT_TRUE(ColorNear(PixelAt(*After, AtAngle(Angle, ProbeRadius)), Red, 30)) << Angle;
 }
 
+TEST_F(CircularGaugePixels, AMinorRingBeyondTheCapStillGoesAllTheWayRound)
+{
+    // 12 000 minor intervals: thinned to the cap, the marks still close the ring, so the band
+    // of minor marks shows white at every angle, the last stretch before 12 o'clock too.
+    constexpr double MinorBand = 172;
+    Gauge->SetMajorMarkers(12);
+    Gauge->SetMinorMarkers(999);
+    const auto B = Paint();
+    for (double Angle : {10.0, 120.0, 250.0, 310.0, 335.0, 355.0})
+        EXPECT_TRUE(ColorNear(PixelAt(*B, AtAngle(Angle, MinorBand)), White, 60)) << Angle;
+}
+
 TEST_F(CircularGaugePixels, FlatFrameShadesShowOnTheBevels)
 {
     Gauge->SetEnableGradients(false);

@@ -4,6 +4,7 @@
 #include "CircularGaugeTestFixture.h"
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FormStream.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/svg/SVGDocument.h"
 #include "tests/gdiplus/PixelChecks.h"
@@ -347,9 +348,26 @@ TEST_F(CircularScale, TimeTurnsHourMinuteAndSecondHands)
     EXPECT_EQ(Changes, 2);
 }
 
-TEST_F(CircularScale, ATimeOutsideTheCalendarRaisesAndLeavesTheGaugeWorking)
+TEST_F(CircularScale, ATimeOutsideTheCalendarIsRefusedBeforeItIsStored)
 {
-    EXPECT_THROW(Gauge->SetTime(std::numeric_limits<double>::quiet_NaN()), Rtl::EConvertError);
+    const Rtl::TDateTime Quarter = Rtl::EncodeTime(3, 15, 0, 0);
+    Gauge->SetTime(Quarter);
+    const Gfx::TMatrix Pose = E("BigHand").Matrix();
+    int Changes = 0;
+    Gauge->SetOnChange([&](Rtl::TObject*) { ++Changes; });
+    Settle();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    for (double Time : {std::numeric_limits<double>::quiet_NaN(), Inf, -Inf, -693595.0, 2958466.0, 1e300}) {
+        SCOPED_TRACE(Time);
+        EXPECT_THROW(Gauge->SetTime(Time), Rtl::EConvertError);
+        EXPECT_EQ(Gauge->Time(), Quarter);
+        EXPECT_EQ(E("BigHand").Matrix(), Pose) << "the hands stay where they were";
+    }
+    EXPECT_EQ(Changes, 0);
+    EXPECT_EQ(NewRepaints(), 0);
+    // So a form written afterwards reads back.
+    const std::unique_ptr<Rtl::TComponent> Read(Rtl::ReadComponentText(Rtl::WriteComponentText(*Gauge), nullptr));
+    EXPECT_EQ(dynamic_cast<TGaugeUnderTest&>(*Read).Time(), Quarter);
     Gauge->SetValue(3);
     ExpectNear(HandPoint(E("BigHand"), 100), AtAngle(90, 100), 1e-2, "the hands still turn");
 }

@@ -237,6 +237,27 @@ TEST_F(InstrumentBase, SettersOfANewValueEditMarkStaleAndRepaintOnce)
     EXPECT_EQ(Instrument->GetShadowColor(), 0xFF3F2000u);
 }
 
+TEST_F(InstrumentBase, EnumerationValuesOutsideTheirRangeAreRefusedBeforeTheyAreStored)
+{
+    Instrument->SetDecoration(TDecoration::dcBolt);
+    Instrument->SetDesign(TSVGDesign::sdSimple);
+    ClearStale();
+    const int32_t Repaints = Instrument->InvalidateCount();
+    for (int32_t Ordinal : {-1, 27, 99}) {
+        SCOPED_TRACE(Ordinal);
+        EXPECT_THROW(Instrument->SetDecoration(static_cast<TDecoration>(Ordinal)), Rtl::EArgumentOutOfRange);
+        EXPECT_THROW(Instrument->SetDesign(static_cast<TSVGDesign>(Ordinal)), Rtl::EArgumentOutOfRange);
+    }
+    EXPECT_EQ(Instrument->Decoration(), TDecoration::dcBolt);
+    EXPECT_EQ(Instrument->Design(), TSVGDesign::sdSimple);
+    EXPECT_TRUE(Instrument->Calls.empty());
+    EXPECT_EQ(Instrument->InvalidateCount(), Repaints);
+    RegisterTestInstruments();
+    const std::string Text = Rtl::WriteComponentText(*Instrument);
+    EXPECT_NE(Text.find("Decoration = dcBolt"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("Design = sdSimple"), std::string::npos) << Text;
+}
+
 TEST(InstrumentDecorationColours, WithoutTheElementTheyAreStoredWithoutARepaint)
 {
     std::unique_ptr<TUndecoratedInstrument> I(Rtl::New<TUndecoratedInstrument>(nullptr));
