@@ -8,11 +8,7 @@ namespace ZV::Dravik {
 
 bool TZVSVGCustomInstrument::ShowElement(std::string_view Id, bool Visible)
 {
-    Svg::TSVGGraphicElement* Element = FindElement(Id);
-    if (!Element)
-        return false;
-    Element->SetVisible(Visible);
-    return true;
+    return EditElement(Id, [&](Svg::TSVGGraphicElement& Element) { Element.SetVisible(Visible); });
 }
 
 void TZVSVGCustomInstrument::ShowElements(std::initializer_list<std::string_view> Ids, bool Visible)
@@ -46,29 +42,19 @@ void TZVSVGCustomInstrument::PaintElement(Svg::TSVGGraphicElement& Element, TPai
 
 bool TZVSVGCustomInstrument::PaintElement(std::string_view Id, TPaint Paint, TZVGPColor Color, TPaintEdit Edit)
 {
-    Svg::TSVGGraphicElement* Element = FindElement(Id);
-    if (!Element)
-        return false;
-    PaintElement(*Element, Paint, Color, Edit);
-    return true;
+    return EditElement(Id, [&](Svg::TSVGGraphicElement& Element) { PaintElement(Element, Paint, Color, Edit); });
 }
 
 bool TZVSVGCustomInstrument::ReadPaintColor(std::string_view Id, TPaint Paint, TZVGPColor& Field) const
 {
-    const Svg::TSVGGraphicElement* Element = FindElement(Id);
-    if (!Element)
-        return false;
-    Field = Paint == TPaint::Fill ? Element->Fill().Color() : Element->Stroke().Color();
-    return true;
+    return EditElement(Id, [&](const Svg::TSVGGraphicElement& Element) {
+        Field = Paint == TPaint::Fill ? Element.Fill().Color() : Element.Stroke().Color();
+    });
 }
 
 bool TZVSVGCustomInstrument::SetElementText(std::string_view Id, const std::string& Text)
 {
-    Svg::TSVGCustomText* Element = FindElement<Svg::TSVGCustomText>(Id);
-    if (!Element)
-        return false;
-    Element->SetText(Text);
-    return true;
+    return EditElement<Svg::TSVGCustomText>(Id, [&](Svg::TSVGCustomText& Element) { Element.SetText(Text); });
 }
 
 void TZVSVGCustomInstrument::SetColorProperty(TZVGPColor& Field, TZVGPColor Value, std::string_view Id, TPaint Paint,
@@ -86,23 +72,19 @@ void TZVSVGCustomInstrument::SetTextProperty(std::string& Field, const std::stri
 
 bool TZVSVGCustomInstrument::ApplyFont(std::string_view Id, const Svg::TSVGFont& Font)
 {
-    Svg::TSVGGraphicElement* Element = FindElement(Id);
-    if (!Element)
-        return false;
-    Element->StyleProperties().SetValue(Element->StyleProperties().Value() - Svg::SVGFontStyleProperties);
-    Element->SetFont(Font);
-    Element->Changed();
-    return true;
+    return EditElement(Id, [&](Svg::TSVGGraphicElement& Element) {
+        Element.StyleProperties().SetValue(Element.StyleProperties().Value() - Svg::SVGFontStyleProperties);
+        Element.SetFont(Font);
+        Element.Changed();
+    });
 }
 
 bool TZVSVGCustomInstrument::SetElementMatrix(std::string_view Id, const Gfx::TMatrix& Matrix)
 {
-    Svg::TSVGGraphicElement* Element = FindElement(Id);
-    if (!Element)
-        return false;
-    Element->SetMatrix(Matrix);
-    Element->Changed();
-    return true;
+    return EditElement(Id, [&](Svg::TSVGGraphicElement& Element) {
+        Element.SetMatrix(Matrix);
+        Element.Changed();
+    });
 }
 
 } // namespace ZV::Dravik

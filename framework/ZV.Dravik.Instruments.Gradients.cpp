@@ -109,58 +109,40 @@ Svg::TSVGCustomGradient* TZVSVGCustomInstrument::FindGradient(std::string_view I
 
 bool TZVSVGCustomInstrument::SaveGradientColor(std::string_view Id)
 {
-    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
-    if (!Gradient)
-        return false;
-    SaveGradientColor(*Gradient);
-    return true;
+    return EditElement<Svg::TSVGCustomGradient>(Id, [&](Svg::TSVGCustomGradient& G) { SaveGradientColor(G); });
 }
 
 bool TZVSVGCustomInstrument::RetintGradient(std::string_view Id, TZVGPColor Color, bool FromStart)
 {
-    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
-    if (!Gradient)
-        return false;
-    RestoreGradientColor(*Gradient);
-    ChangeGradientColor(*Gradient, Color, FromStart);
-    return true;
+    return EditElement<Svg::TSVGCustomGradient>(Id, [&](Svg::TSVGCustomGradient& G) {
+        RestoreGradientColor(G);
+        ChangeGradientColor(G, Color, FromStart);
+    });
 }
 
 bool TZVSVGCustomInstrument::RetintGradient(std::string_view Id, TZVGPColor Color, int32_t Index)
 {
-    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
-    if (!Gradient)
-        return false;
-    RestoreGradientColor(*Gradient);
-    ChangeGradientColor(*Gradient, Color, Index);
-    return true;
+    return EditElement<Svg::TSVGCustomGradient>(Id, [&](Svg::TSVGCustomGradient& G) {
+        RestoreGradientColor(G);
+        ChangeGradientColor(G, Color, Index);
+    });
 }
 
 bool TZVSVGCustomInstrument::SetGradientStopColors(std::string_view Id, TZVGPColor Color)
 {
-    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
-    if (!Gradient)
-        return false;
-    SetGradientStopColors(*Gradient, Color);
-    return true;
+    return EditElement<Svg::TSVGCustomGradient>(Id, [&](Svg::TSVGCustomGradient& G) { SetGradientStopColors(G, Color); });
 }
 
 bool TZVSVGCustomInstrument::SetStopColor(std::string_view Id, int32_t Index, TZVGPColor Color)
 {
-    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
-    if (!Gradient)
-        return false;
-    StopBrush(*Gradient, StopIndex(*Gradient, Index)).SetColor(Color);
-    return true;
+    return EditElement<Svg::TSVGCustomGradient>(
+        Id, [&](Svg::TSVGCustomGradient& G) { StopBrush(G, StopIndex(G, Index)).SetColor(Color); });
 }
 
 bool TZVSVGCustomInstrument::ReadStopColor(std::string_view Id, int32_t Index, TZVGPColor& Field) const
 {
-    Svg::TSVGCustomGradient* Gradient = FindGradient(Id);
-    if (!Gradient)
-        return false;
-    Field = StopBrush(*Gradient, StopIndex(*Gradient, Index)).Color();
-    return true;
+    return EditElement<Svg::TSVGCustomGradient>(
+        Id, [&](Svg::TSVGCustomGradient& G) { Field = StopBrush(G, StopIndex(G, Index)).Color(); });
 }
 
 } // namespace ZV::Dravik

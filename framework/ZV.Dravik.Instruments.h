@@ -236,6 +236,9 @@ protected:
 
     template <class T = Svg::TSVGGraphicElement>
     T* FindElement(std::string_view Id) const;
+    // Runs Edit on the element as a T; false, and nothing run, when the drawing lacks it.
+    template <class T = Svg::TSVGGraphicElement, class F>
+    bool EditElement(std::string_view Id, F&& Edit) const;
 
     bool ShowElement(std::string_view Id, bool Visible);
     void ShowElements(std::initializer_list<std::string_view> Ids, bool Visible);
@@ -577,6 +580,16 @@ T* TZVSVGCustomInstrument::FindElement(std::string_view Id) const
 {
     T* Found = nullptr;
     return FSVG->IdTable().TryGetValue(Id, Found) ? Found : nullptr;
+}
+
+template <class T, class F>
+bool TZVSVGCustomInstrument::EditElement(std::string_view Id, F&& Edit) const
+{
+    T* Element = FindElement<T>(Id);
+    if (!Element)
+        return false;
+    Edit(*Element);
+    return true;
 }
 
 template <class TParts, size_t N>
