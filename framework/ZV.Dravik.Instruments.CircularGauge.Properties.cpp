@@ -3,7 +3,7 @@
 
 #include "framework/ZV.Dravik.Instruments.h"
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -260,4 +260,4 @@ const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
     return &Table;
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

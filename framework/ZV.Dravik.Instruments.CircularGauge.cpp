@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -402,4 +402,4 @@ void TZVCustomCircularGauge::SetFlatBevelShades(TZVGPColor Frame)
     }
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

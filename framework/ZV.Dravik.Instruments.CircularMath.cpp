@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace ZV::Dravik::CircularMath {
+namespace ZV::Dravik::inline ZV_FLAVOUR::CircularMath {
 
 namespace {
 
@@ -146,4 +146,4 @@ Gfx::TMatrix MarkerBoxRotation(float Angle)
     return Gfx::CreateRotationZVMatrix(Gfx::ZVPoint(50, 50), static_cast<float>(Rtl::DegToRad(Angle)));
 }
 
-} // namespace ZV::Dravik::CircularMath
+} // namespace ZV::Dravik::inline ZV_FLAVOUR::CircularMath

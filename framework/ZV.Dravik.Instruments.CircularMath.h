@@ -5,11 +5,13 @@
 // intervals (no major markers, or start equal to stop) puts everything on the start angle
 // instead of dividing by zero.
 
+#include "framework/ZV.Dravik.Flavour.h"
+
 #include "platform/graphics/Geometry.h"
 
 #include <cstdint>
 
-namespace ZV::Dravik::CircularMath {
+namespace ZV::Dravik::inline ZV_FLAVOUR::CircularMath {
 
 // Start and stop are equal modulo 360 (truncating remainder, so -90 and 270 differ).
 bool IsFullCircle(int32_t StartAngle, int32_t StopAngle);
@@ -65,4 +67,4 @@ Gfx::TMatrix HandMatrix(const Gfx::TPointF& Pivot, float Angle);
 // The rotation by Angle about the marker box's centre (50, 50).
 Gfx::TMatrix MarkerBoxRotation(float Angle);
 
-} // namespace ZV::Dravik::CircularMath
+} // namespace ZV::Dravik::inline ZV_FLAVOUR::CircularMath

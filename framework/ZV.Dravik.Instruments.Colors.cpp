@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -113,4 +113,4 @@ TZVGPColor AdditiveShiftStep(TZVGPColor Old, TZVGPColor Ref, TZVGPColor Color)
 
 } // namespace ColorMath
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

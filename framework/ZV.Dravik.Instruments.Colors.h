@@ -2,9 +2,11 @@
 // Colour arithmetic of the instruments: blends for flat bevel shades, the shadow colour of a
 // light, and the per-stop steps of the two gradient re-tints.
 
+#include "framework/ZV.Dravik.Flavour.h"
+
 #include "platform/gdiplus/ZVGPColor.h"
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 using Gdip::TZVGPColor;
 
@@ -31,4 +33,4 @@ TZVGPColor AdditiveShiftStep(TZVGPColor Old, TZVGPColor Ref, TZVGPColor Color);
 
 } // namespace ColorMath
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 Svg::TSVGPath* TZVSVGCustomInstrument::DecorationElement() const { return FindElement<Svg::TSVGPath>(FDecorationID); }
 
@@ -67,4 +67,4 @@ void TZVSVGCustomInstrument::SetDecorationPath(const Gfx::TZVPathData& Value)
 
 bool TZVSVGCustomInstrument::IsDecorationPathStored() const { return FDecoration == TDecoration::dcCustom; }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

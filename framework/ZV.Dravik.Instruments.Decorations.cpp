@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -557,4 +557,4 @@ const char* DialDecorationShape(TDecoration Value)
     }
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

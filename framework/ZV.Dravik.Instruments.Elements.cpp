@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 bool TZVSVGCustomInstrument::ShowElement(std::string_view Id, bool Visible)
 {
@@ -87,4 +87,4 @@ bool TZVSVGCustomInstrument::SetElementMatrix(std::string_view Id, const Gfx::TM
     });
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

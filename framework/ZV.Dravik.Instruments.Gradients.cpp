@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -145,4 +145,4 @@ bool TZVSVGCustomInstrument::ReadStopColor(std::string_view Id, int32_t Index, T
         Id, [&](Svg::TSVGCustomGradient& G) { Field = StopBrush(G, StopIndex(G, Index)).Color(); });
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -2,7 +2,7 @@
 
 #include "framework/ZV.Dravik.Instruments.h"
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -70,4 +70,4 @@ Rtl::TPropertyDecl<TInstrument, std::string> TZVSVGCustomInstrument::FormatStrPr
         .StoredWhen(&TInstrument::IsFormatStrStored);
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -13,7 +13,7 @@
 #include <iterator>
 #include <utility>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -331,4 +331,4 @@ void TZVCustomCircularGauge::SetHands(THands Value)
 
 void TZVCustomCircularGauge::SetLabels(const Rtl::TStrings& Value) { FLabels->Assign(Value); }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -220,4 +220,4 @@ void TZVSVGCustomInstrument::SetFormatStr(const std::string& Value)
 
 bool TZVSVGCustomInstrument::IsFormatStrStored() const { return FFormatStr != DefaultFormatStr; }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -1,6 +1,8 @@
 #pragma once
 // The instrument base of the framework and what it builds on.
 
+#include "framework/ZV.Dravik.Flavour.h"
+
 #include "framework/ZV.Dravik.Instruments.Colors.h"
 #include "framework/ZVSVGControl.h"
 #include "platform/graphics/ZVPathData.h"
@@ -20,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 // The emblem on an instrument's face: none, the user's own path, or a built-in shape.
 enum class TDecoration : int32_t {
@@ -612,4 +614,4 @@ void TZVSVGCustomInstrument::InDocumentBracket(F&& Work)
     FSVG->EndUpdate();
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

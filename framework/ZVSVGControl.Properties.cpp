@@ -4,7 +4,7 @@
 
 #include "platform/vcl/ControlProperties.h"
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -53,4 +53,4 @@ Rtl::TPropertyTable TZVSVGControl::FrameworkProperties(int32_t HeightDefault, in
     };
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

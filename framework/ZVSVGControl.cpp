@@ -9,7 +9,7 @@
 
 #include <typeinfo>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -144,6 +144,25 @@ Gfx::TRectF TZVSVGControl::GetDrawRect() const
     return Gfx::CenterRect(SizeRect(Size.Width, Size.Height), SizeRect(ControlWidth, ControlHeight));
 }
 
+void TZVSVGControl::AlignDrawing()
+{
+    const Svg::TSVGAlign Align = FStretch ? Svg::TSVGAlign::None : Svg::TSVGAlign::XMidYMid;
+    FSVG->AspectRatio().SetAlign(Align);
+    FSVG->ViewBoxAspectRatio().SetAlign(Align);
+}
+
+Svg::TSVGGraphicElement* TZVSVGControl::ElementAtControlPoint(TMouseCoordinate X, TMouseCoordinate Y)
+{
+    AlignDrawing();
+    const Gfx::TRectF R = GetDrawRect();
+    // Over the control's canvas, which outside a paint measures on a scratch surface.
+    Gdip::TZVGPCanvas HitCanvas(Canvas()->Handle());
+    const Gfx::TMatrix M = FSVG->DrawMatrix(FSVG->FitToRect(R), R);
+    return FSVG->ElementAtPoint(M, HitCanvas, Gfx::ZVPoint(static_cast<float>(X), static_cast<float>(Y)), R, false);
+}
+
+Gfx::TPointF TZVSVGControl::ControlCentre() const { return Gfx::ZVCenterPoint(ClientRect()); }
+
 void TZVSVGControl::LoadSVGResource(const std::string& Name)
 {
     Rtl::TResourceStream Stream(DravikResources(), Name);
@@ -200,9 +219,7 @@ void TZVSVGControl::DoPaint()
     const Gfx::TMatrix M = GetAbsoluteMatrix();
     if (!Gfx::IsIdentityMatrix(M))
         Canvas.SetMatrix(M);
-    const Svg::TSVGAlign Align = FStretch ? Svg::TSVGAlign::None : Svg::TSVGAlign::XMidYMid;
-    FSVG->AspectRatio().SetAlign(Align);
-    FSVG->ViewBoxAspectRatio().SetAlign(Align);
+    AlignDrawing();
     const Gfx::TRectF R = GetDrawRect();
     if (FActiveSVGElement && FBuffered)
         PaintBuffered(Canvas, R);
@@ -273,4 +290,4 @@ void Register()
     Ide::RegisterComponents("SVG", {Rtl::FindClassOf(typeid(TZVSVGControl))});
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -3,6 +3,8 @@
 // before and after one moving element is cached in two bitmaps, so a change confined to
 // that element repaints only it.
 
+#include "framework/ZV.Dravik.Flavour.h"
+
 #include "platform/gdiplus/IZVGPControl.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/gdiplus/ZVTransparentControl.h"
@@ -16,7 +18,7 @@
 #include <memory>
 #include <string>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 // The module holding the drawings this library ships.
 const Rtl::TResourceModule& DravikResources();
@@ -61,6 +63,13 @@ public:
 
     // The rectangle the drawing occupies in control coordinates.
     Gfx::TRectF GetDrawRect() const;
+
+    // The element the drawing paints topmost at a control point, mapped into the drawing
+    // rectangle as a paint maps it (the transform plays no part); nullptr where it paints
+    // nothing. The hit test of the clickable instruments.
+    Svg::TSVGGraphicElement* ElementAtControlPoint(TMouseCoordinate X, TMouseCoordinate Y);
+    // The centre of the control's own rectangle, about which the rotary instruments turn.
+    Gfx::TPointF ControlCentre() const;
 
     Svg::TSVGDocument& SVG() { return *FSVG; }
     Svg::TSVGGraphicElement* ActiveSVGElement() const { return FActiveSVGElement; }
@@ -111,6 +120,8 @@ protected:
 private:
     // Stretched, or fitted keeping the drawing's proportions.
     Svg::TSVGScaleMode ScaleMode() const;
+    // Gives the document the alignment Stretch asks for, as every paint does.
+    void AlignDrawing();
     // The layers, the moving element live between them.
     void PaintBuffered(Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& R);
     void PaintWhole(Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& R);
@@ -121,4 +132,4 @@ private:
 // Puts TZVSVGControl on the palette page "SVG".
 void Register();
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

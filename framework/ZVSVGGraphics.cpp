@@ -7,7 +7,7 @@
 
 #include <typeinfo>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -73,4 +73,4 @@ void TSVGGraphicsFactory::Duplicate(Svg::TSVGPath& Path, float DeltaX, float Del
     DuplicateByStep(Path, Gfx::CreateTranslateZVMatrix(DeltaX, DeltaY), Num);
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -1,6 +1,8 @@
 #pragma once
 // Repeats a path step by step around a centre or along an offset: rings of markers and the like.
 
+#include "framework/ZV.Dravik.Flavour.h"
+
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/ZVPathData.h"
 
@@ -10,7 +12,7 @@ namespace Svg {
 class TSVGPath;
 }
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 class TSVGGraphicsFactory {
 public:
@@ -31,4 +33,4 @@ public:
     static void Duplicate(Svg::TSVGPath& Path, float DeltaX, float DeltaY, int32_t Num);
 };
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

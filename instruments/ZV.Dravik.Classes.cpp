@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
@@ -31,4 +31,4 @@ void RegisterDravikClasses()
         Class.Register(std::string(Class.ClassName));
 }
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

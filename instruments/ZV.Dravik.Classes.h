@@ -2,11 +2,13 @@
 // The one list of the library's component classes: what form streaming can make by name, and
 // what the design-time packages put on the palette.
 
+#include "framework/ZV.Dravik.Flavour.h"
+
 #include <span>
 #include <string>
 #include <string_view>
 
-namespace ZV::Dravik {
+namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 struct TLibraryClass {
     std::string_view ClassName;
@@ -24,4 +26,4 @@ std::span<const TLibraryClass> LibraryClasses();
 // more. A program that links the library calls it once before it reads a form.
 void RegisterDravikClasses();
 
-} // namespace ZV::Dravik
+} // namespace ZV::Dravik::inline ZV_FLAVOUR

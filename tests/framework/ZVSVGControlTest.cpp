@@ -237,6 +237,30 @@ TEST(SVGControl, GetDrawRectCentresTheDrawingsSizeOrFillsTheControlWhenStretched
     }
 }
 
+TEST(SVGControl, ElementsAreHitWhereThePaintPutsThemAndTheCentreIsTheControls)
+{
+    const auto Host = NewHost();
+    Host->LoadFixture("HostLayers.svg", "Dial");
+    // Twice the drawing's size, centred: the drawing spans x 0..200 and y 20..140.
+    Host->SetBounds(0, 0, 200, 160);
+    struct TCase {
+        int32_t X, Y;
+        const char* Id;
+    };
+    for (const TCase C : {TCase{20, 40, "Face"}, TCase{40, 110, "Band"}, TCase{100, 80, "Cap"},
+                          TCase{40, 80, "Needle"}, TCase{160, 80, "Glass"}, TCase{100, 10, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << C.X << "," << C.Y);
+        Svg::TSVGGraphicElement* Hit = Host->ElementAtControlPoint(C.X, C.Y);
+        if (!C.Id)
+            EXPECT_EQ(Hit, nullptr) << "outside the drawing rectangle";
+        else
+            EXPECT_EQ(Hit, &Host->Element(C.Id));
+    }
+    Host->SetStretch(true);
+    EXPECT_EQ(Host->ElementAtControlPoint(100, 10), &Host->Element("Face")) << "stretched over the control";
+    EXPECT_EQ(Host->ControlCentre(), (Gfx::TPointF{100, 80}));
+}
+
 TEST(SVGControl, DrawingEventsLiveInTheDocument)
 {
     const auto Host = NewHost();

@@ -1,0 +1,41 @@
+#pragma once
+// The widget framework this build of the library's sources is for. The runtime libraries
+// compile the same framework and catalogue sources twice, ZV_FMX 0 for the VCL flavour and 1
+// for the FMX one; each flavour's classes live in an inline namespace of their own
+// (ZV::Dravik::VclFlavour, ZV::Dravik::FmxFlavour), so both can live in one program. Code
+// of either flavour is written once against the names below.
+
+#ifndef ZV_FMX
+#define ZV_FMX 0
+#endif
+
+#if ZV_FMX
+#include "platform/fmx/Control.h"
+#include "platform/fmx/Form.h"
+#define ZV_FLAVOUR FmxFlavour
+#else
+#include "platform/vcl/Control.h"
+#include "platform/vcl/Form.h"
+#define ZV_FLAVOUR VclFlavour
+#endif
+
+#include <cstdint>
+
+namespace ZV::Dravik::inline ZV_FLAVOUR {
+
+#if ZV_FMX
+namespace Framework = ::Fmx;
+// Mouse positions arrive as floats.
+using TMouseCoordinate = float;
+#else
+namespace Framework = ::Vcl;
+using TMouseCoordinate = int32_t;
+#endif
+
+// The framework's control base, form and mouse input types.
+using TFrameworkControl = Framework::TControl;
+using TFrameworkForm = Framework::TForm;
+using TMouseButton = Framework::TMouseButton;
+using TShiftState = Framework::TShiftState;
+
+} // namespace ZV::Dravik::inline ZV_FLAVOUR
