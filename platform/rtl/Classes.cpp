@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace Rtl {
 
@@ -118,43 +120,134 @@ TComponent* Construct(std::unique_ptr<TComponent> Component, TComponent* AOwner)
 
 namespace {
 
-// A deque, so that the entries handed out stay where they are as classes are added.
-std::deque<TComponentClass>& Registry()
+using TAnchor = std::pair<std::type_index, Detail::TAnchorTest>;
+
+struct TRegisteredClass {
+    TComponentClass Class;
+    // 0 for the classes of no group, otherwise the group's number from 1.
+    size_t Group;
+};
+
+struct TClassRegistry {
+    // A deque, so that the entries handed out stay where they are as classes are added.
+    std::deque<TRegisteredClass> Classes;
+    // The anchors of group I + 1, in the order the groups started.
+    std::vector<std::vector<TAnchor>> Groups;
+    // 0: nothing activated, every group is seen.
+    size_t Active = 0;
+};
+
+TClassRegistry& Registry()
 {
-    static std::deque<TComponentClass> Classes;
-    return Classes;
+    static TClassRegistry Registry;
+    return Registry;
+}
+
+// The group of an anchor, 0 when it anchors none.
+size_t GroupOfAnchor(std::type_index Anchor)
+{
+    const auto& Groups = Registry().Groups;
+    for (size_t I = 0; I < Groups.size(); ++I)
+        for (const auto& [Type, Test] : Groups[I])
+            if (Type == Anchor)
+                return I + 1;
+    return 0;
+}
+
+size_t GroupFor(TClassProbe Probe)
+{
+    const auto& Groups = Registry().Groups;
+    for (size_t I = 0; I < Groups.size(); ++I)
+        for (const auto& [Type, Test] : Groups[I])
+            if (Test(Probe))
+                return I + 1;
+    return 0;
+}
+
+const TComponentClass* FindIn(size_t Group, std::string_view Name)
+{
+    for (const TRegisteredClass& Entry : Registry().Classes)
+        if (Entry.Group == Group && SameIdent(Entry.Class.Name, Name))
+            return &Entry.Class;
+    return nullptr;
+}
+
+// The classes of no group that the anchor test takes join Group.
+void Gather(size_t Group, Detail::TAnchorTest Test)
+{
+    for (TRegisteredClass& Entry : Registry().Classes)
+        if (Entry.Group == 0 && Test(Entry.Class.Probe))
+            Entry.Group = Group;
+}
+
+size_t StartedGroup(std::type_index Anchor)
+{
+    const size_t Group = GroupOfAnchor(Anchor);
+    if (Group == 0)
+        throw Exception(std::string("No class group was started for ") + Anchor.name());
+    return Group;
 }
 
 } // namespace
 
-void RegisterClass(const std::string& Name, std::type_index Type, TComponentFactory Make)
+void RegisterClass(const std::string& Name, std::type_index Type, TComponentFactory Make, TClassProbe Probe)
 {
     if (!IsValidIdent(Name))
         throw Exception("'" + Name + "' is not a valid class name");
-    if (const TComponentClass* Known = FindClass(Name)) {
+    const size_t Group = GroupFor(Probe);
+    if (const TComponentClass* Known = FindIn(Group, Name)) {
         if (Known->Type == Type)
             return;
         throw Exception("A class named " + Name + " is already registered");
     }
     if (const TComponentClass* Other = FindClassOf(Type))
         throw Exception("The class registered as " + Other->Name + " cannot also be " + Name);
-    Registry().push_back(TComponentClass{Name, Type, std::move(Make)});
+    Registry().Classes.push_back({TComponentClass{Name, Type, std::move(Make), Probe}, Group});
 }
+
+namespace Detail {
+
+void StartClassGroup(std::type_index Anchor, TAnchorTest Test)
+{
+    if (GroupOfAnchor(Anchor) != 0)
+        return;
+    auto& Groups = Registry().Groups;
+    Groups.push_back({{Anchor, Test}});
+    Gather(Groups.size(), Test);
+}
+
+void GroupDescendentsWith(std::type_index Anchor, TAnchorTest Test, std::type_index GroupAnchor)
+{
+    const size_t Group = StartedGroup(GroupAnchor);
+    if (GroupOfAnchor(Anchor) == Group)
+        return;
+    Registry().Groups[Group - 1].emplace_back(Anchor, Test);
+    Gather(Group, Test);
+}
+
+void ActivateClassGroup(std::type_index Anchor) { Registry().Active = StartedGroup(Anchor); }
+
+} // namespace Detail
 
 const TComponentClass* FindClass(std::string_view Name)
 {
-    const auto& Classes = Registry();
-    auto It = std::find_if(Classes.begin(), Classes.end(),
-                           [&](const TComponentClass& C) { return SameIdent(C.Name, Name); });
-    return It == Classes.end() ? nullptr : &*It;
+    const TClassRegistry& Classes = Registry();
+    if (Classes.Active != 0) {
+        const TComponentClass* Found = FindIn(Classes.Active, Name);
+        return Found ? Found : FindIn(0, Name);
+    }
+    for (size_t Group = 0; Group <= Classes.Groups.size(); ++Group)
+        if (const TComponentClass* Found = FindIn(Group, Name))
+            return Found;
+    return nullptr;
 }
 
 const TComponentClass* FindClassOf(std::type_index Type)
 {
-    const auto& Classes = Registry();
-    auto It = std::find_if(Classes.begin(), Classes.end(),
-                           [&](const TComponentClass& C) { return C.Type == Type; });
-    return It == Classes.end() ? nullptr : &*It;
+    for (const TRegisteredClass& Entry : Registry().Classes)
+        if (Entry.Class.Type == Type)
+            return &Entry.Class;
+    return nullptr;
 }
 
 TComponent* CreateComponent(std::string_view ClassName, TComponent* AOwner)

@@ -87,26 +87,96 @@ T* New(TComponent* AOwner)
 }
 
 using TComponentFactory = std::function<std::unique_ptr<TComponent>()>;
+// Throws a null pointer of one class, so that a handler can tell whether it derives from
+// another: a catch of a base-class pointer takes it.
+using TClassProbe = void (*)();
 
 struct TComponentClass {
     std::string Name;
     std::type_index Type;
     // Makes an object with zero fields; CreateComponent constructs it.
     TComponentFactory Make;
+    TClassProbe Probe;
 };
 
-// Registers Name for the class Type. Registering the same pair again does nothing; the
-// name of another class raises Exception.
-void RegisterClass(const std::string& Name, std::type_index Type, TComponentFactory Make);
+namespace Detail {
+template <class T>
+[[noreturn]] void ThrowClassPointer()
+{
+    throw static_cast<T*>(nullptr);
+}
+} // namespace Detail
+
+// Registers Name for the class Type, in the class group of the first group anchor the class
+// derives from (or in the group of every other class). Registering the same pair again does
+// nothing; the name of another class in the same group raises Exception.
+void RegisterClass(const std::string& Name, std::type_index Type, TComponentFactory Make, TClassProbe Probe);
 
 template <class T>
 void RegisterClass(const std::string& Name)
 {
     static_assert(std::is_base_of_v<TComponent, T>, "only components are registered");
-    RegisterClass(Name, typeid(T), [] { return std::unique_ptr<TComponent>(std::make_unique<T>()); });
+    RegisterClass(Name, typeid(T), [] { return std::unique_ptr<TComponent>(std::make_unique<T>()); },
+                  &Detail::ThrowClassPointer<T>);
 }
 
-// The registered class of that name regardless of case; nullptr when there is none.
+// Class groups keep apart the classes of widget frameworks that use the same class names (two
+// classes named TForm), so that form text names the one of the framework it was written for.
+// A group gathers the classes derived from its anchors; every other class stays in the group
+// that all lookups see.
+//
+// Starts a group anchored at TAnchor and moves the classes already registered that derive
+// from it into the group; a group that exists stays as it is.
+template <class TAnchor>
+void StartClassGroup();
+// The classes derived from T join the group of TAnchor; Exception when TAnchor has no group.
+template <class T, class TAnchor>
+void GroupDescendentsWith();
+// Lookups by name see the group of TAnchor, then the classes of no group; Exception when
+// TAnchor has no group. Until a group is activated, lookups see every group, the first
+// started first.
+template <class TAnchor>
+void ActivateClassGroup();
+
+namespace Detail {
+// Whether the class a probe throws derives from the anchor (a catch of its pointer).
+using TAnchorTest = bool (*)(TClassProbe Probe);
+template <class TAnchor>
+bool DerivesFrom(TClassProbe Probe)
+{
+    try {
+        Probe();
+    } catch (TAnchor*) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+void StartClassGroup(std::type_index Anchor, TAnchorTest Test);
+void GroupDescendentsWith(std::type_index Anchor, TAnchorTest Test, std::type_index GroupAnchor);
+void ActivateClassGroup(std::type_index Anchor);
+} // namespace Detail
+
+template <class TAnchor>
+void StartClassGroup()
+{
+    Detail::StartClassGroup(typeid(TAnchor), &Detail::DerivesFrom<TAnchor>);
+}
+
+template <class T, class TAnchor>
+void GroupDescendentsWith()
+{
+    Detail::GroupDescendentsWith(typeid(T), &Detail::DerivesFrom<T>, typeid(TAnchor));
+}
+
+template <class TAnchor>
+void ActivateClassGroup()
+{
+    Detail::ActivateClassGroup(typeid(TAnchor));
+}
+
+// The class of that name regardless of case that the active group sees; nullptr when there
+// is none.
 const TComponentClass* FindClass(std::string_view Name);
 // The registered class of that type; nullptr when there is none.
 const TComponentClass* FindClassOf(std::type_index Type);
