@@ -10,10 +10,13 @@
 #endif
 
 #if ZV_FMX
+#include "platform/fmx/Bitmap.h"
 #include "platform/fmx/Control.h"
 #include "platform/fmx/Form.h"
 #define ZV_FLAVOUR FmxFlavour
 #else
+#include "platform/gdiplus/ZVGPBitmap.h"
+#include "platform/gdiplus/ZVTransparentControl.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/Form.h"
 #define ZV_FLAVOUR VclFlavour
@@ -27,9 +30,17 @@ namespace ZV::Dravik::inline ZV_FLAVOUR {
 namespace Framework = ::Fmx;
 // Mouse positions arrive as floats.
 using TMouseCoordinate = float;
+// What the host control derives from, and the bitmaps of its cached layers.
+using THostBase = Fmx::TControl;
+using TLayerBitmap = Fmx::TBitmap;
+// The host's Quality after construction.
+inline constexpr int32_t DefaultQuality = 2;
 #else
 namespace Framework = ::Vcl;
 using TMouseCoordinate = int32_t;
+using THostBase = Gdip::TZVCustomTransparentGraphicControl;
+using TLayerBitmap = Gdip::TZVGPBitmap;
+inline constexpr int32_t DefaultQuality = 1;
 #endif
 
 // The framework's control base, form and mouse input types.

@@ -4,7 +4,7 @@
 #include "framework/ZV.Dravik.Flavour.h"
 
 #include "framework/ZV.Dravik.Instruments.Colors.h"
-#include "framework/ZVSVGControl.h"
+#include "framework/ZV.Dravik.Host.h"
 #include "platform/graphics/ZVPathData.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/DateUtils.h"

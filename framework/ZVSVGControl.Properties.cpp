@@ -1,4 +1,4 @@
-// The host's published-property entries, for the instruments' tables.
+// The VCL host's published-property entries, for the instruments' tables.
 
 #include "framework/ZVSVGControl.h"
 
@@ -11,21 +11,6 @@ namespace {
 using P = Rtl::TPublished<TZVSVGControl>;
 
 } // namespace
-
-Rtl::TPropertyDecl<TZVSVGControl, bool> TZVSVGControl::BufferedProperty()
-{
-    return P::Boolean("Buffered", &TZVSVGControl::Buffered, &TZVSVGControl::SetBuffered).Default(true);
-}
-
-Rtl::TPropertyDecl<TZVSVGControl, bool> TZVSVGControl::StretchProperty()
-{
-    return P::Boolean("Stretch", &TZVSVGControl::Stretch, &TZVSVGControl::SetStretch).Default(false);
-}
-
-Rtl::TPropertyDecl<TZVSVGControl, int32_t> TZVSVGControl::QualityProperty()
-{
-    return P::Integer("Quality", &TZVSVGControl::Quality, &TZVSVGControl::SetQuality).Default(1);
-}
 
 Rtl::TPropertyDecl<TZVSVGControl, float> TZVSVGControl::OpacityProperty()
 {

@@ -13,9 +13,6 @@ namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
 
-constexpr int32_t MinQuality = 1;
-constexpr int32_t MaxQuality = 8;
-
 // Lowers the document's opacity for one drawing and puts it back however the drawing ends.
 class TDocumentOpacityScope {
 public:
@@ -35,22 +32,13 @@ private:
 
 Gfx::TRectF SizeRect(float Width, float Height) { return Gfx::ZVRect(0, 0, Width, Height); }
 
-// A layer of Width by Height pixels, made on first need and reused after, cleared.
-Gdip::TZVGPBitmap& PrepareLayer(std::unique_ptr<Gdip::TZVGPBitmap>& Layer, int32_t Width, int32_t Height)
-{
-    if (!Layer)
-        Layer = std::make_unique<Gdip::TZVGPBitmap>();
-    Layer->SetSize(Width, Height);
-    return *Layer;
-}
-
 } // namespace
 
 TZVSVGControl::TZVSVGControl() = default;
 
 TZVSVGControl::~TZVSVGControl()
 {
-    // The moving element belongs to the document and goes with it.
+    // The document and the layers go first, with the host beneath.
     FActiveSVGElement = nullptr;
     FSVG.reset();
     FBackground.reset();
@@ -60,7 +48,7 @@ TZVSVGControl::~TZVSVGControl()
 
 void TZVSVGControl::Create(Rtl::TComponent* AOwner)
 {
-    Gdip::TZVCustomTransparentGraphicControl::Create(AOwner);
+    TZVSVGHost::Create(AOwner);
     FTransform = std::make_unique<Gfx::TZVTransform>();
     FTransform->OnChange = [this](Rtl::TObject* Sender) { ObjectChanged(Sender); };
     FTransform->OnGetShapeRect = [this](Rtl::TObject* Sender, Gfx::TRectF& Rect) { GetShapeRect(Sender, Rect); };
@@ -68,35 +56,9 @@ void TZVSVGControl::Create(Rtl::TComponent* AOwner)
     FBuffered = true;
     FNeedBuffers = true;
     FOpacity = 1;
-    FQuality = 1;
+    FQuality = DefaultQuality;
     SetHeight(50);
     SetWidth(50);
-}
-
-void TZVSVGControl::SetBuffered(bool Value)
-{
-    if (Value == FBuffered)
-        return;
-    FBuffered = Value;
-    FNeedBuffers = Value;
-}
-
-void TZVSVGControl::SetStretch(bool Value)
-{
-    if (Value == FStretch)
-        return;
-    FStretch = Value;
-    FNeedBuffers = true;
-    Invalidate();
-}
-
-void TZVSVGControl::SetQuality(int32_t Value)
-{
-    if (Value == FQuality)
-        return;
-    FQuality = Rtl::EnsureRange(Value, MinQuality, MaxQuality);
-    FNeedBuffers = true;
-    Invalidate();
 }
 
 void TZVSVGControl::SetOpacity(float Value)
@@ -124,60 +86,9 @@ float TZVSVGControl::GetOpacity() const { return 1; }
 
 bool TZVSVGControl::IsBuffered() const { return FBuffered || FOpacity < 1; }
 
-const Svg::TSVGDrawingQEvent& TZVSVGControl::GetOnDrawing() const { return FSVG->OnDrawing; }
-void TZVSVGControl::SetOnDrawing(const Svg::TSVGDrawingQEvent& Value) { FSVG->OnDrawing = Value; }
-const Svg::TSVGDrawingEvent& TZVSVGControl::GetOnDrawn() const { return FSVG->OnDrawn; }
-void TZVSVGControl::SetOnDrawn(const Svg::TSVGDrawingEvent& Value) { FSVG->OnDrawn = Value; }
-
-Svg::TSVGScaleMode TZVSVGControl::ScaleMode() const
-{
-    return FStretch ? Svg::TSVGScaleMode::Stretch : Svg::TSVGScaleMode::Fit;
-}
-
-Gfx::TRectF TZVSVGControl::GetDrawRect() const
-{
-    const Gfx::TRectF Bounds = FSVG->GetBounds();
-    const float ControlWidth = static_cast<float>(Width());
-    const float ControlHeight = static_cast<float>(Height());
-    const Svg::TSVGSize Size =
-        Svg::ScaleSize(ControlWidth, ControlHeight, Bounds.Width(), Bounds.Height(), ScaleMode(), 1);
-    return Gfx::CenterRect(SizeRect(Size.Width, Size.Height), SizeRect(ControlWidth, ControlHeight));
-}
-
-void TZVSVGControl::AlignDrawing()
-{
-    const Svg::TSVGAlign Align = FStretch ? Svg::TSVGAlign::None : Svg::TSVGAlign::XMidYMid;
-    FSVG->AspectRatio().SetAlign(Align);
-    FSVG->ViewBoxAspectRatio().SetAlign(Align);
-}
-
-Svg::TSVGGraphicElement* TZVSVGControl::ElementAtControlPoint(TMouseCoordinate X, TMouseCoordinate Y)
-{
-    AlignDrawing();
-    const Gfx::TRectF R = GetDrawRect();
-    // Over the control's canvas, which outside a paint measures on a scratch surface.
-    Gdip::TZVGPCanvas HitCanvas(Canvas()->Handle());
-    const Gfx::TMatrix M = FSVG->DrawMatrix(FSVG->FitToRect(R), R);
-    return FSVG->ElementAtPoint(M, HitCanvas, Gfx::ZVPoint(static_cast<float>(X), static_cast<float>(Y)), R, false);
-}
-
 Gfx::TPointF TZVSVGControl::ControlCentre() const { return Gfx::ZVCenterPoint(ClientRect()); }
 
-void TZVSVGControl::LoadSVGResource(const std::string& Name)
-{
-    Rtl::TResourceStream Stream(DravikResources(), Name);
-    // Loading replaces every element, also when it fails, so the moving element is gone either way.
-    FActiveSVGElement = nullptr;
-    FNeedBuffers = true;
-    FSVG->LoadFromStream(Stream);
-}
-
-void TZVSVGControl::EnabledChanged()
-{
-    FSVG->SetEnabled(Enabled());
-    FNeedBuffers = true;
-    Invalidate();
-}
+void TZVSVGControl::EnabledChanged() { FollowEnabled(); }
 
 void TZVSVGControl::GetShapeRect(Rtl::TObject*, Gfx::TRectF& Rect) { Rect = Gfx::ZVRect(ClientRect()); }
 
@@ -187,10 +98,7 @@ void TZVSVGControl::UpdateBuffers()
 {
     if (!FActiveSVGElement || !FNeedBuffers)
         return;
-    // Widened first: a huge control times the quality must not overflow.
-    const auto Supersampled = [this](int32_t Side) { return static_cast<float>(int64_t{Side} * FQuality); };
-    const Svg::TSVGSize Size = Svg::ScaleSize(Supersampled(Width()), Supersampled(Height()), FSVG->GetWidth(),
-                                              FSVG->GetHeight(), ScaleMode(), 1);
+    const Svg::TSVGSize Size = LayerSize();
     const Gfx::TRectF S = SizeRect(Size.Width, Size.Height);
     const Gfx::TMatrix Fit = FSVG->FitToRect(S);
 
@@ -208,7 +116,7 @@ void TZVSVGControl::UpdateBuffers()
         FSVG->DrawElementsAfter(FActiveSVGElement, Fit, Canvas, S, false);
     }
     FNeedBuffers = false;
-    ++FBufferRebuildCount;
+    CountRebuild();
 }
 
 void TZVSVGControl::DoPaint()
@@ -266,22 +174,14 @@ void TZVSVGControl::PaintWhole(Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& R)
 
 void TZVSVGControl::Resize()
 {
-    Gdip::TZVCustomTransparentGraphicControl::Resize();
+    TZVSVGHost::Resize();
     FNeedBuffers = true;
 }
 
 void TZVSVGControl::CMEnabledChanged()
 {
     EnabledChanged();
-    Gdip::TZVCustomTransparentGraphicControl::CMEnabledChanged();
-}
-
-void TZVSVGControl::SetActiveSVGElement(Svg::TSVGGraphicElement* E)
-{
-    if (E == FActiveSVGElement)
-        return;
-    FActiveSVGElement = E;
-    FNeedBuffers = true;
+    TZVSVGHost::CMEnabledChanged();
 }
 
 void Register()

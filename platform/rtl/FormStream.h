@@ -31,9 +31,14 @@
 
 namespace Rtl {
 
+// How floats are written: with the fewest digits that read back to the same value, or the way
+// one widget framework writes them, with 18 decimals ("10.000000000000000000") wherever those
+// read back to it. Reading takes any number.
+enum class TFloatSpelling { Shortest, FixedDecimals };
+
 // Root, its properties and, nested, the children its GetChildren reports (with Root as the
 // root), recursively. Every component written needs a registered class.
-std::string WriteComponentText(TComponent& Root);
+std::string WriteComponentText(TComponent& Root, TFloatSpelling Spelling = TFloatSpelling::Shortest);
 
 // Reads Text into the existing Root: sets its name and properties and creates the nested
 // components through the class registry, owned by Root, calling SetParentComponent with the

@@ -12,15 +12,24 @@ namespace Rtl {
 
 namespace {
 
-// The fewest digits that read back to the same value.
+// The fewest digits that read back to the same value, or 18 decimals where those read back
+// to it (so that a value too small for them keeps its digits).
 template <class F>
-std::string FloatText(F Value)
+std::string FloatText(F Value, TFloatSpelling Spelling)
 {
     if (std::isnan(Value))
         return std::string(FormSyntax::NaNText);
     if (std::isinf(Value))
         return std::string(Value < 0 ? FormSyntax::NegativeInfinityText : FormSyntax::InfinityText);
-    char Buffer[64];
+    // The largest finite double takes 309 digits before the point.
+    char Buffer[400];
+    if (Spelling == TFloatSpelling::FixedDecimals) {
+        const auto Fixed = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed, 18);
+        F Back = 0;
+        if (Fixed.ec == std::errc() && std::from_chars(Buffer, Fixed.ptr, Back).ec == std::errc() && Back == Value
+            && std::signbit(Back) == std::signbit(Value))
+            return std::string(Buffer, Fixed.ptr);
+    }
     const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
     return std::string(Buffer, Result.ptr);
 }
@@ -71,13 +80,13 @@ std::string SetText(const TPropertyInfo& Info, uint64_t Mask)
 }
 
 // The text of every value but a string list's, which takes lines of its own.
-std::string ValueText(const TPropertyInfo& Info, const TPropertyValue& Value)
+std::string ValueText(const TPropertyInfo& Info, const TPropertyValue& Value, TFloatSpelling Spelling)
 {
     switch (Info.Kind()) {
     case TTypeKind::Integer: return std::to_string(std::get<int32_t>(Value));
     case TTypeKind::Color: return std::to_string(std::bit_cast<int32_t>(std::get<uint32_t>(Value)));
-    case TTypeKind::Single: return FloatText(std::get<float>(Value));
-    case TTypeKind::Double: return FloatText(std::get<double>(Value));
+    case TTypeKind::Single: return FloatText(std::get<float>(Value), Spelling);
+    case TTypeKind::Double: return FloatText(std::get<double>(Value), Spelling);
     case TTypeKind::String: return StringText(std::get<std::string>(Value));
     case TTypeKind::Boolean: return std::string(std::get<bool>(Value) ? FormSyntax::TrueText : FormSyntax::FalseText);
     case TTypeKind::Enumeration: return IdentifierOf(Info, std::get<int32_t>(Value));
@@ -90,6 +99,8 @@ std::string ValueText(const TPropertyInfo& Info, const TPropertyValue& Value)
 
 class TFormWriter {
 public:
+    explicit TFormWriter(TFloatSpelling Spelling) : FSpelling(Spelling) {}
+
     std::string Write(TComponent& Root)
     {
         WriteComponent(Root, Root, 0);
@@ -134,7 +145,7 @@ private:
             } else if (Info.Kind() == TTypeKind::StringList) {
                 WriteLines(Name + "." + std::string(FormSyntax::StringsName), std::get<TStringListValue>(Info.Get(Instance)), Indent);
             } else {
-                Line(Indent, Name + " = " + ValueText(Info, Info.Get(Instance)));
+                Line(Indent, Name + " = " + ValueText(Info, Info.Get(Instance), FSpelling));
             }
         }
     }
@@ -150,14 +161,15 @@ private:
             Line(Indent + 1, StringText(Lines[I]) + (I + 1 == Lines.size() ? ")" : ""));
     }
 
+    TFloatSpelling FSpelling;
     std::string FText;
 };
 
 } // namespace
 
-std::string WriteComponentText(TComponent& Root)
+std::string WriteComponentText(TComponent& Root, TFloatSpelling Spelling)
 {
-    return TFormWriter().Write(Root);
+    return TFormWriter(Spelling).Write(Root);
 }
 
 } // namespace Rtl
