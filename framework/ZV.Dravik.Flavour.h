@@ -22,6 +22,16 @@
 #define ZV_FLAVOUR VclFlavour
 #endif
 
+// Unit names as help topics and the palette know them: a catalogue unit's VCL name, prefixed
+// "FMX." in the FMX flavour (ZV_UNIT("ZV.Dravik.Batteries")), and the host control's unit.
+#if ZV_FMX
+#define ZV_UNIT(Name) "FMX." Name
+#define ZV_HOST_UNIT "FMX.ZV.SVGControl"
+#else
+#define ZV_UNIT(Name) Name
+#define ZV_HOST_UNIT "ZVSVGControl"
+#endif
+
 #include <cstdint>
 
 namespace ZV::Dravik::inline ZV_FLAVOUR {

@@ -55,20 +55,6 @@ void TZVSVGCustomInstrument::AfterConstruction()
     InitializeGauge();
 }
 
-void TZVSVGCustomInstrument::BeginUpdate() { ++FUpdateCount; }
-
-void TZVSVGCustomInstrument::EndUpdate()
-{
-    // A close without an open bracket would leave the count negative and block every later
-    // initialisation.
-    if (FUpdateCount == 0)
-        return;
-    if (--FUpdateCount == 0)
-        InitializeGauge();
-}
-
-bool TZVSVGCustomInstrument::IsUpdating() const { return FUpdateCount > 0; }
-
 void TZVSVGCustomInstrument::MarkStaleAndRepaint()
 {
     FNeedBuffers = true;

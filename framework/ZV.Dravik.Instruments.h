@@ -108,9 +108,12 @@ public:
     // Initialises once the outermost constructor has finished.
     void AfterConstruction() override;
 
+#if !ZV_FMX
     // The update bracket: nests; closing the outermost one initialises the instrument once.
+    // The FMX flavour's is the control's own, which ends in DoEndUpdate.
     void BeginUpdate();
     void EndUpdate();
+#endif
 
     TDecoration Decoration() const { return FDecoration; }
     void SetDecoration(TDecoration Value);
@@ -159,7 +162,12 @@ protected:
     virtual void UpdateDecorationFill();
     virtual void UpdateDecorationStroke();
 
+#if ZV_FMX
+    // Closing the control's outermost update bracket initialises the instrument.
+    void DoEndUpdate() override;
+#else
     bool IsUpdating() const;
+#endif
 
     // Switches one element's fill or stroke between the gradient of plain id GradientURI and
     // the flat Color. Marks nothing stale and requests no repaint: the callers do.
@@ -219,8 +227,10 @@ protected:
     std::string FFormatStr;
     bool FEnableGradients = false;
     Rtl::TNotifyEvent FOnChange;
+#if !ZV_FMX
     // The update bracket's depth; the FMX flavour uses its control's own bracket instead.
     int32_t FUpdateCount = 0;
+#endif
 
     // Runs Work inside the document bracket, closed also when Work raises.
     template <class F>

@@ -1,7 +1,6 @@
 #include "instruments/ZV.Dravik.Classes.h"
 
 #include "framework/ZV.Dravik.Instruments.h"
-#include "framework/ZVSVGControl.h"
 #include "platform/rtl/Classes.h"
 
 #include <iterator>
@@ -17,8 +16,8 @@ constexpr TLibraryClass Entry(std::string_view ClassName, std::string_view UnitN
 }
 
 constexpr TLibraryClass Classes[] = {
-    Entry<TZVSVGControl>("TZVSVGControl", "ZVSVGControl", ""),
-    Entry<TZVCustomCircularGauge>("TZVCustomCircularGauge", "ZV.Dravik.Instruments", "CircularGaugeSVG"),
+    Entry<TZVSVGControl>("TZVSVGControl", ZV_HOST_UNIT, ""),
+    Entry<TZVCustomCircularGauge>("TZVCustomCircularGauge", ZV_UNIT("ZV.Dravik.Instruments"), "CircularGaugeSVG"),
 };
 
 } // namespace
@@ -27,6 +26,8 @@ std::span<const TLibraryClass> LibraryClasses() { return Classes; }
 
 void RegisterDravikClasses()
 {
+    // The framework's own classes, and the class group that keeps this flavour's apart.
+    Framework::RegisterClasses();
     for (const TLibraryClass& Class : Classes)
         Class.Register(std::string(Class.ClassName));
 }

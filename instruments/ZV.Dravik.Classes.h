@@ -12,7 +12,7 @@ namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 struct TLibraryClass {
     std::string_view ClassName;
-    // The unit that declares the class, as help topics name it.
+    // The unit that declares the class in this flavour, as help topics name it.
     std::string_view UnitName;
     // The drawing resource the class shows; empty for the host control.
     std::string_view DrawingName;
@@ -22,8 +22,9 @@ struct TLibraryClass {
 // Every class of the library, the host control first.
 std::span<const TLibraryClass> LibraryClasses();
 
-// Registers every class of LibraryClasses for form streaming; calling it again does nothing
-// more. A program that links the library calls it once before it reads a form.
+// Registers every class of LibraryClasses for form streaming, with the framework's own (the
+// form among them) in the class group of this flavour's framework; calling it again does
+// nothing more. A program that links the library calls it once before it reads a form.
 void RegisterDravikClasses();
 
 } // namespace ZV::Dravik::inline ZV_FLAVOUR

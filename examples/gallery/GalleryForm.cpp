@@ -3,7 +3,6 @@
 #include "instruments/ZV.Dravik.Classes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormStream.h"
-#include "platform/vcl/Panel.h"
 
 #include <cerrno>
 #include <cstring>
@@ -51,8 +50,6 @@ void CheckPictureSize(const Vcl::TForm& Form)
 void RegisterGalleryClasses()
 {
     ZV::Dravik::RegisterDravikClasses();
-    // The panel registers itself only when something links its unit in.
-    Rtl::RegisterClass<Vcl::TPanel>("TPanel");
 }
 
 std::unique_ptr<Vcl::TForm> LoadGalleryForm(const std::string& FileName)

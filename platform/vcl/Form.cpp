@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/ControlProperties.h"
 #include "platform/vcl/PaintSupport.h"
+#include "platform/vcl/Panel.h"
 
 #include <cairo.h>
 
@@ -11,8 +12,6 @@
 namespace Vcl {
 
 namespace {
-
-const bool Registered = (Rtl::RegisterClass<TForm>("TForm"), true);
 
 struct TContextRelease {
     void operator()(cairo_t* Context) const { cairo_destroy(Context); }
@@ -68,6 +67,13 @@ const Rtl::TPropertyTable* TForm::PublishedProperties() const
         ColorCaptionProperties(),
     };
     return &Table;
+}
+
+void RegisterClasses()
+{
+    Rtl::StartClassGroup<TControl>();
+    Rtl::RegisterClass<TForm>("TForm");
+    Rtl::RegisterClass<TPanel>("TPanel");
 }
 
 } // namespace Vcl

@@ -26,4 +26,8 @@ protected:
     void PaintBackground(cairo_t* Context) override;
 };
 
+// Starts the class group of the VCL controls and registers the form and the panel; calling it
+// again does nothing more.
+void RegisterClasses();
+
 } // namespace Vcl

@@ -4,12 +4,6 @@
 
 namespace Vcl {
 
-namespace {
-
-const bool Registered = (Rtl::RegisterClass<TPanel>("TPanel"), true);
-
-} // namespace
-
 const Rtl::TPropertyTable* TPanel::PublishedProperties() const
 {
     static const Rtl::TPropertyTable Table{

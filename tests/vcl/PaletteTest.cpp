@@ -12,6 +12,7 @@ namespace {
 
 class Palette : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { Vcl::RegisterClasses(); }
     void SetUp() override { Ide::ClearPalette(); }
     void TearDown() override { Ide::ClearPalette(); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/TypInfo.h"
 #include "platform/vcl/ControlProperties.h"
+#include "platform/vcl/Form.h"
 #include "platform/vcl/GraphicControl.h"
 
 #include <cairo.h>
@@ -74,6 +75,10 @@ private:
     uint32_t FColor = 0;
 };
 
-inline void RegisterTestControls() { Rtl::RegisterClass<TSwatch>("TSwatch"); }
+inline void RegisterTestControls()
+{
+    Vcl::RegisterClasses();
+    Rtl::RegisterClass<TSwatch>("TSwatch");
+}
 
 } // namespace VclTest
