@@ -37,6 +37,9 @@ public:
     int32_t ClientHeight() const;
     void SetClientHeight(int32_t Value) { SetHeight(static_cast<float>(Value)); }
     TFormFill& Fill() { return FFill; }
+    // The fill's colour, as VCL code spells a form's colour.
+    TAlphaColor Color() const { return FFill.Color(); }
+    void SetColor(TAlphaColor Value) { FFill.SetColor(Value); }
 
     // Paints the client area at the surface's origin: the fill made opaque, then every visible
     // control in z-order. Rtl::Exception when Surface is null, cannot be drawn on, or the

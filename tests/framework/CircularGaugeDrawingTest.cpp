@@ -2,7 +2,7 @@
 // of the layer's groups, the geometry of the dial, and the colours read as defaults.
 
 #include "framework/CircularGaugeSVG.h"
-#include "framework/ZVSVGControl.h"
+#include "framework/ZV.Dravik.Host.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/gdiplus/ZVGPCanvas.h"
 #include "platform/rtl/Resources.h"

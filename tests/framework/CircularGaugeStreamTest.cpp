@@ -40,9 +40,17 @@ TEST(CircularGaugeStream, AnUnchangedGaugeStreamsItsPlaceAndItsGeneratedLabelsOn
 {
     ASSERT_TRUE(Registered);
     std::unique_ptr<TZVCustomCircularGauge> Gauge(Rtl::New<TZVCustomCircularGauge>(nullptr));
+#if ZV_FMX
+    // The framework's place and size come last there, and have no defaults.
+    std::vector<std::string> Expected{"object TZVCustomCircularGauge", "  Labels.Strings = ("};
+    const std::vector<std::string> Place{"  Height = 200", "  Position.X = 0", "  Position.Y = 0", "  Width = 200"};
+#else
     std::vector<std::string> Expected{"object TZVCustomCircularGauge", "  Left = 0", "  Top = 0", "  Labels.Strings = ("};
+    const std::vector<std::string> Place;
+#endif
     for (int I = 0; I < 12; ++I)
         Expected.push_back("    '" + std::to_string(I) + "'" + (I == 11 ? ")" : ""));
+    Expected.insert(Expected.end(), Place.begin(), Place.end());
     Expected.push_back("end");
     // The numbers differ from the Roman default labels, so they are stored.
     EXPECT_EQ(Lines(Rtl::WriteComponentText(*Gauge)), Expected);
@@ -109,6 +117,8 @@ TEST(CircularGaugeStream, ChangedPropertiesAreWrittenAndReadBack)
     EXPECT_EQ(Rtl::WriteComponentText(*Read), Text) << "a second round writes the same";
 }
 
+#if !ZV_FMX
+// The FMX host has no transform of its own.
 TEST(CircularGaugeStream, ATurnedAndScaledTransformIsWrittenEntryByEntryAndReadBack)
 {
     std::unique_ptr<TGaugeUnderTest> Gauge(Rtl::New<TGaugeUnderTest>(nullptr));
@@ -127,6 +137,7 @@ TEST(CircularGaugeStream, ATurnedAndScaledTransformIsWrittenEntryByEntryAndReadB
     EXPECT_EQ(Read->Transform().Matrix(), Turned);
     EXPECT_EQ(Read->GetMatrix(), Turned) << "the control draws through it";
 }
+#endif
 
 TEST(CircularGaugeStream, LabelsSetByTheUserSurviveTheRangeBeingRead)
 {

@@ -136,7 +136,7 @@ protected:
 
     Svg::TSVGGraphicElement& E(const std::string& Id) { return Gauge->Element(Id); }
 
-    std::unique_ptr<Vcl::TForm> Form{Rtl::New<Vcl::TForm>(nullptr)};
+    std::unique_ptr<ZV::Dravik::TFrameworkForm> Form{Rtl::New<ZV::Dravik::TFrameworkForm>(nullptr)};
     TGaugeUnderTest* Gauge = nullptr;
     int32_t Repaints = 0;
 };

@@ -198,7 +198,7 @@ protected:
 
 TEST(DecorationNotAPath, ConstructionRaisesInvalidCastAndLeavesNothingBehind)
 {
-    std::unique_ptr<Vcl::TForm> Owner(Rtl::New<Vcl::TForm>(nullptr));
+    std::unique_ptr<ZV::Dravik::TFrameworkForm> Owner(Rtl::New<ZV::Dravik::TFrameworkForm>(nullptr));
     EXPECT_THROW(Rtl::New<TRectDecoratedInstrument>(Owner.get()), Rtl::EInvalidCast);
     EXPECT_THROW(Rtl::New<TGradientDecoratedInstrument>(Owner.get()), Rtl::EInvalidCast);
     EXPECT_EQ(Owner->ComponentCount(), 0);
@@ -302,7 +302,13 @@ TEST_F(DecorationFormText, TheDefaultsStoreNothing)
 {
     std::unique_ptr<TTestInstrument> Written(Rtl::New<TTestInstrument>(nullptr));
     Written->SetName("Gauge");
+#if ZV_FMX
+    // The framework's size and place have no defaults there.
+    EXPECT_EQ(Rtl::WriteComponentText(*Written), "object Gauge: TTestInstrument\n  Height = 200\n  Position.X = 0\n"
+                                                 "  Position.Y = 0\n  Width = 200\nend\n");
+#else
     EXPECT_EQ(Rtl::WriteComponentText(*Written), "object Gauge: TTestInstrument\nend\n");
+#endif
 }
 
 // Every built-in shape drawn by an instrument, five to a row, for a person to look at.
@@ -340,7 +346,7 @@ protected:
         return Covered;
     }
 
-    std::unique_ptr<Vcl::TForm> Form{Rtl::New<Vcl::TForm>(nullptr)};
+    std::unique_ptr<ZV::Dravik::TFrameworkForm> Form{Rtl::New<ZV::Dravik::TFrameworkForm>(nullptr)};
     std::vector<TTestInstrument*> Gauges;
 };
 

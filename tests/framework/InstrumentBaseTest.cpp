@@ -25,23 +25,23 @@ using InstrumentBase = InstrumentOnForm<>;
 TEST(InstrumentConstruction, LoadsTheDrawingReadsItsColoursThenTakesDefaultsAndInitialisesOnce)
 {
     std::unique_ptr<TTestInstrument> I(Rtl::New<TTestInstrument>(nullptr));
-    EXPECT_EQ(I->Calls, (Strings{
-                            // the host's own size
-                            "Resize 0x50",
-                            "Resize 50x50",
-                            "GetSVGResourceName",
-                            "LoadSVGResource TestInstrumentSVG",
-                            // before the defaults: still the host's size, no format yet
-                            "LoadSVGProperties 50x50 ''",
-                            "Resize 50x200",
-                            "Resize 200x200",
-                            "Created 200x200",
-                            "AfterConstruction",
-                            "DoInitializeGauge",
-                            "UpdateDecoration",
-                            "DoUpdateParts",
-                            "DoUpdateDesign",
-                        }));
+#if ZV_FMX
+    // The FMX host leaves the size to the framework, which starts with none.
+    const Strings HostSize{};
+    const std::string Loaded = "LoadSVGProperties 0x0 ''";
+    const Strings Sized{"Resize 0x200", "Resize 200x200"};
+#else
+    const Strings HostSize{"Resize 0x50", "Resize 50x50"};
+    const std::string Loaded = "LoadSVGProperties 50x50 ''";
+    const Strings Sized{"Resize 50x200", "Resize 200x200"};
+#endif
+    Strings Expected = HostSize;
+    // Before the defaults: still the host's size, no format yet.
+    Expected.insert(Expected.end(), {"GetSVGResourceName", "LoadSVGResource TestInstrumentSVG", Loaded});
+    Expected.insert(Expected.end(), Sized.begin(), Sized.end());
+    Expected.insert(Expected.end(), {"Created 200x200", "AfterConstruction", "DoInitializeGauge", "UpdateDecoration",
+                                     "DoUpdateParts", "DoUpdateDesign"});
+    EXPECT_EQ(I->Calls, Expected);
     EXPECT_EQ(I->DecorationFillColor(), FixtureDecorationFill);
     EXPECT_EQ(I->DecorationStrokeColor(), FixtureDecorationStroke);
     EXPECT_EQ(I->Design(), TSVGDesign::sdDetailed);
@@ -58,7 +58,7 @@ TEST(InstrumentConstruction, LoadsTheDrawingReadsItsColoursThenTakesDefaultsAndI
 
 TEST(InstrumentConstruction, TheBaseNamesNoDrawingAndLeavesNothingBehind)
 {
-    std::unique_ptr<Vcl::TForm> Owner(Rtl::New<Vcl::TForm>(nullptr));
+    std::unique_ptr<ZV::Dravik::TFrameworkForm> Owner(Rtl::New<ZV::Dravik::TFrameworkForm>(nullptr));
     EXPECT_THROW(Rtl::New<TZVSVGCustomInstrument>(Owner.get()), Rtl::EResNotFound);
     EXPECT_EQ(Owner->ComponentCount(), 0);
     EXPECT_THROW(Rtl::New<TZVSVGCustomInstrument>(nullptr), Rtl::EResNotFound);

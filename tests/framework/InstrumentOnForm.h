@@ -27,6 +27,7 @@ protected:
     InstrumentOnForm()
     {
         Form->SetBounds(0, 0, Side, Side);
+        Form->SetColor(FormColor);
         Instrument = Rtl::New<TInstrument>(Form.get());
         Instrument->SetParent(Form.get());
     }
@@ -66,7 +67,7 @@ protected:
         Instrument->SetDecorationPath(Square);
     }
 
-    std::unique_ptr<Vcl::TForm> Form{Rtl::New<Vcl::TForm>(nullptr)};
+    std::unique_ptr<ZV::Dravik::TFrameworkForm> Form{Rtl::New<ZV::Dravik::TFrameworkForm>(nullptr)};
     TInstrument* Instrument = nullptr;
 };
 

@@ -161,7 +161,12 @@ protected:
 
 private:
     void Record(const std::string& Call) { Calls.push_back(Call); }
-    std::string Size() const { return std::to_string(Width()) + "x" + std::to_string(Height()); }
+    // Whole numbers in both flavours, whose sizes are integers or Singles.
+    std::string Size() const
+    {
+        const auto Whole = [](double Side) { return std::to_string(static_cast<int64_t>(Side)); };
+        return Whole(Width()) + "x" + Whole(Height());
+    }
 };
 
 // Presets the bolt, as the batteries do.

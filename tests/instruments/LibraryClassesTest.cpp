@@ -1,6 +1,6 @@
 // The one list of the library's classes: registering it lets form text make every class.
 
-#include "framework/ZVSVGControl.h"
+#include "framework/ZV.Dravik.Host.h"
 #include "instruments/ZV.Dravik.Classes.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/FormStream.h"

@@ -30,6 +30,7 @@ protected:
     Tank()
     {
         Form->SetBounds(0, 0, 100, 200);
+        Form->SetColor(FormColor);
         Instrument = Rtl::New<TTank>(Form.get());
         Instrument->SetParent(Form.get());
     }
@@ -50,7 +51,7 @@ protected:
         return *Found;
     }
 
-    std::unique_ptr<Vcl::TForm> Form{Rtl::New<Vcl::TForm>(nullptr)};
+    std::unique_ptr<ZV::Dravik::TFrameworkForm> Form{Rtl::New<ZV::Dravik::TFrameworkForm>(nullptr)};
     TTank* Instrument = nullptr;
 };
 
@@ -98,7 +99,13 @@ TEST(TankFormText, AnUnchangedTankStoresItsPlaceOnlyAndAChangedOneReadsBack)
 {
     Rtl::RegisterClass<TTank>("TTank");
     std::unique_ptr<TTank> Written(Rtl::New<TTank>(nullptr));
+#if ZV_FMX
+    // The framework's place and size, without defaults there.
+    EXPECT_EQ(Rtl::WriteComponentText(*Written),
+              "object TTank\n  Height = 200\n  Position.X = 0\n  Position.Y = 0\n  Width = 100\nend\n");
+#else
     EXPECT_EQ(Rtl::WriteComponentText(*Written), "object TTank\n  Left = 0\n  Top = 0\nend\n");
+#endif
 
     Written->SetValue(40);
     Written->SetLevelColor(0xFF00C000);
