@@ -1,6 +1,6 @@
 # Installs the runtime libraries with the layers they stand on, their headers, a CMake package
 # (find_package(ZVDravik) gives ZVDravik::<library> with its dependencies) and a pkg-config
-# file (zvdravik).
+# file per flavour (zvdravik, zvdravik-fmx).
 include(CMakePackageConfigHelpers)
 
 set(ZV_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZVDravik)
@@ -25,10 +25,24 @@ install(FILES
   DESTINATION ${ZV_INSTALL_CMAKEDIR})
 
 # pkg-config links static libraries in order: each before the ones it stands on, which is the
-# reverse of the order they were declared in.
-set(ZV_PKG_LIBS "")
-foreach(library IN LISTS libraries)
-  string(PREPEND ZV_PKG_LIBS "-l${library} ")
+# reverse of the order they were declared in. One file per flavour: zvdravik (VCL) and
+# zvdravik-fmx, each with its runtime library and the layers beneath it alone.
+foreach(flavour IN ITEMS VCL FMX)
+  if(flavour STREQUAL "VCL")
+    set(ZV_PKG_NAME zvdravik)
+    set(ZV_PKG_FMX 0)
+    set(left_out ZVFMXDravikD280 zv_fmx)
+  else()
+    set(ZV_PKG_NAME zvdravik-fmx)
+    set(ZV_PKG_FMX 1)
+    set(left_out ZVVclDravikD270 zv_ide)
+  endif()
+  set(ZV_PKG_LIBS "")
+  foreach(library IN LISTS libraries)
+    if(NOT library IN_LIST left_out)
+      string(PREPEND ZV_PKG_LIBS "-l${library} ")
+    endif()
+  endforeach()
+  configure_file(cmake/zvdravik.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${ZV_PKG_NAME}.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZV_PKG_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()
-configure_file(cmake/zvdravik.pc.in ${CMAKE_CURRENT_BINARY_DIR}/zvdravik.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zvdravik.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

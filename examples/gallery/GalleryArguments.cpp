@@ -4,7 +4,8 @@ namespace ZV::Dravik::Gallery {
 
 const char* const GalleryUsage =
     "usage: gallery [FORM] [-o OUT.png]\n"
-    "  FORM        form text to paint (default: the shipped gallery.form)\n"
+    "  FORM        form text to paint: a .fmx file is an FMX form, any other a VCL form\n"
+    "              (default: the shipped gallery.form)\n"
     "  -o OUT.png  where the picture goes (default: gallery.png in the current folder)\n"
     "  -h, --help  this text\n";
 

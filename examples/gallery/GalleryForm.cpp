@@ -1,8 +1,6 @@
 #include "examples/gallery/GalleryForm.h"
 
-#include "instruments/ZV.Dravik.Classes.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormStream.h"
 
 #include <cerrno>
 #include <cstring>
@@ -36,7 +34,9 @@ std::string ReadFormText(const std::string& FileName)
     return Text;
 }
 
-void CheckPictureSize(const Vcl::TForm& Form)
+bool IsFmxForm(const std::string& FileName) { return std::filesystem::path(FileName).extension() == ".fmx"; }
+
+void CheckPictureSize(const TGalleryForm& Form)
 {
     const auto Fits = [](int32_t Side) { return Side >= 1 && Side <= MaxPictureSide; };
     if (!Fits(Form.Width()) || !Fits(Form.Height()))
@@ -49,14 +49,14 @@ void CheckPictureSize(const Vcl::TForm& Form)
 
 void RegisterGalleryClasses()
 {
-    ZV::Dravik::RegisterDravikClasses();
+    RegisterVclClasses();
+    RegisterFmxClasses();
 }
 
-std::unique_ptr<Vcl::TForm> LoadGalleryForm(const std::string& FileName)
+std::unique_ptr<TGalleryForm> LoadGalleryForm(const std::string& FileName)
 {
     const std::string Text = ReadFormText(FileName);
-    std::unique_ptr<Vcl::TForm> Form(Rtl::New<Vcl::TForm>(nullptr));
-    Rtl::ReadComponentText(Text, *Form);
+    std::unique_ptr<TGalleryForm> Form = IsFmxForm(FileName) ? ReadFmxForm(Text) : ReadVclForm(Text);
     CheckPictureSize(*Form);
     return Form;
 }

@@ -49,7 +49,7 @@ std::string AbsolutePath(const std::string& FileName)
 int Run(const TGalleryArguments& Arguments)
 {
     const std::string FormFile = Arguments.FormFile.empty() ? DefaultFormFile() : Arguments.FormFile;
-    std::unique_ptr<Vcl::TForm> Form;
+    std::unique_ptr<TGalleryForm> Form;
     try {
         RegisterGalleryClasses();
         Form = LoadGalleryForm(FormFile);

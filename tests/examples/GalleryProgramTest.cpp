@@ -2,7 +2,6 @@
 // the picture it leaves.
 
 #include "examples/gallery/GalleryForm.h"
-#include "framework/ZV.Dravik.Instruments.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "tests/support/PixelComparison.h"
 #include "tests/support/Process.h"
@@ -14,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -66,111 +66,134 @@ int ColourDistance(uint32_t A, uint32_t B)
     return Worst;
 }
 
+using ZV::Dravik::Gallery::TGalleryControl;
+using ZV::Dravik::Gallery::TGalleryForm;
+
 // The share of pixels inside the control's rectangle whose colour is (Near) or is not within
 // Tolerance of Colour.
-double ShareOfColour(const Gdip::TZVGPBitmap& Picture, const Vcl::TControl& Control, uint32_t Colour, int Tolerance,
+double ShareOfColour(const Gdip::TZVGPBitmap& Picture, const TGalleryControl& Control, uint32_t Colour, int Tolerance,
                      bool Near)
 {
+    const Gfx::TRect& B = Control.Bounds;
     int Count = 0;
-    for (int32_t Y = Control.Top(); Y < Control.Top() + Control.Height(); ++Y)
-        for (int32_t X = Control.Left(); X < Control.Left() + Control.Width(); ++X)
+    for (int32_t Y = B.Top; Y < B.Bottom; ++Y)
+        for (int32_t X = B.Left; X < B.Right; ++X)
             Count += (ColourDistance(Picture.Pixel(X, Y), Colour) <= Tolerance) == Near;
-    return double(Count) / (double(Control.Width()) * Control.Height());
+    return double(Count) / (double(B.Right - B.Left) * (B.Bottom - B.Top));
 }
 
-bool InsideAnyControl(const Vcl::TForm& Form, int32_t X, int32_t Y)
+bool InsideAnyControl(const std::vector<TGalleryControl>& Controls, int32_t X, int32_t Y)
 {
-    for (int32_t I = 0; I < Form.ControlCount(); ++I) {
-        const Vcl::TControl& C = *Form.Controls(I);
-        if (X >= C.Left() && X < C.Left() + C.Width() && Y >= C.Top() && Y < C.Top() + C.Height())
+    for (const TGalleryControl& C : Controls)
+        if (X >= C.Bounds.Left && X < C.Bounds.Right && Y >= C.Bounds.Top && Y < C.Bounds.Bottom)
             return true;
-    }
     return false;
 }
 
-// The shipped form, painted once by the program and read once here to know what it holds.
-class ShippedGallery : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ZV::Dravik::Gallery::RegisterGalleryClasses();
-        Form = ZV::Dravik::Gallery::LoadGalleryForm(ZV_GALLERY_SHIPPED_FORM).release();
-        PicturePath = FreshPicture("gallery-shipped.png");
-        Run = RunGallery({ZV_GALLERY_SHIPPED_FORM, "-o", PicturePath});
-        if (std::filesystem::exists(PicturePath))
-            Picture = Gdip::TZVGPBitmap::LoadFromPNG(PicturePath);
-    }
-    static void TearDownTestSuite()
-    {
-        delete Picture;
-        delete Form;
-    }
-
-    static inline Vcl::TForm* Form = nullptr;
-    static inline std::string PicturePath;
-    static inline TProcessResult Run;
-    static inline Gdip::TZVGPBitmap* Picture = nullptr;
+// A shipped form, painted once by the program and read once here to know what it holds.
+struct TShipped {
+    std::unique_ptr<TGalleryForm> Form;
+    std::vector<TGalleryControl> Controls;
+    std::string PicturePath;
+    TProcessResult Run;
+    std::unique_ptr<Gdip::TZVGPBitmap> Picture;
 };
 
-TEST_F(ShippedGallery, SucceedsAndSaysWhereThePictureLanded)
+const TShipped& Shipped(const std::string& FormFile)
 {
-    EXPECT_EQ(Run.ExitCode, 0) << Run.Output;
-    EXPECT_NE(Run.Output.find(PicturePath), std::string::npos) << Run.Output;
-    ASSERT_NE(Picture, nullptr) << Run.Output;
-    EXPECT_EQ(Picture->Width(), Form->Width());
-    EXPECT_EQ(Picture->Height(), Form->Height());
+    static std::map<std::string, TShipped> Cache;
+    auto Found = Cache.find(FormFile);
+    if (Found != Cache.end())
+        return Found->second;
+    ZV::Dravik::Gallery::RegisterGalleryClasses();
+    TShipped& S = Cache[FormFile];
+    S.Form = ZV::Dravik::Gallery::LoadGalleryForm(FormFile);
+    S.Controls = S.Form->Controls();
+    S.PicturePath = FreshPicture("gallery-shipped-" + std::filesystem::path(FormFile).extension().string().substr(1) + ".png");
+    S.Run = RunGallery({FormFile, "-o", S.PicturePath});
+    if (std::filesystem::exists(S.PicturePath))
+        S.Picture.reset(Gdip::TZVGPBitmap::LoadFromPNG(S.PicturePath));
+    return S;
 }
 
-TEST_F(ShippedGallery, ShowsTheFormColourBetweenTheControls)
+// The VCL form and its FMX twin.
+class ShippedGallery : public ::testing::TestWithParam<const char*> {
+protected:
+    const TShipped& S() { return Shipped(GetParam()); }
+};
+
+TEST_P(ShippedGallery, SucceedsAndSaysWhereThePictureLanded)
 {
-    ASSERT_NE(Picture, nullptr) << Run.Output;
-    ASSERT_GT(Form->ControlCount(), 0);
-    const uint32_t Background = Form->Color() | 0xFF000000u;
+    EXPECT_EQ(S().Run.ExitCode, 0) << S().Run.Output;
+    EXPECT_NE(S().Run.Output.find(S().PicturePath), std::string::npos) << S().Run.Output;
+    ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    EXPECT_EQ(S().Picture->Width(), S().Form->Width());
+    EXPECT_EQ(S().Picture->Height(), S().Form->Height());
+}
+
+TEST_P(ShippedGallery, ShowsTheFormColourBetweenTheControls)
+{
+    ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    ASSERT_FALSE(S().Controls.empty());
+    const uint32_t Background = S().Form->Color() | 0xFF000000u;
     int Checked = 0;
-    for (int32_t Y = 0; Y < Form->Height(); Y += 7)
-        for (int32_t X = 0; X < Form->Width(); X += 7)
-            if (!InsideAnyControl(*Form, X, Y)) {
-                ASSERT_EQ(Picture->Pixel(X, Y), Background) << "at " << X << ", " << Y;
+    for (int32_t Y = 0; Y < S().Form->Height(); Y += 7)
+        for (int32_t X = 0; X < S().Form->Width(); X += 7)
+            if (!InsideAnyControl(S().Controls, X, Y)) {
+                ASSERT_EQ(S().Picture->Pixel(X, Y), Background) << "at " << X << ", " << Y;
                 ++Checked;
             }
     EXPECT_GT(Checked, 100) << "the controls leave no gaps to check";
 }
 
-TEST_F(ShippedGallery, PaintsEveryControlOverTheBackground)
+TEST_P(ShippedGallery, PaintsEveryControlOverTheBackground)
 {
-    ASSERT_NE(Picture, nullptr) << Run.Output;
-    const uint32_t Background = Form->Color() | 0xFF000000u;
-    for (int32_t I = 0; I < Form->ControlCount(); ++I) {
-        const Vcl::TControl& Control = *Form->Controls(I);
-        EXPECT_GT(ShareOfColour(*Picture, Control, Background, 8, false), 0.5) << Control.Name();
-    }
+    ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    const uint32_t Background = S().Form->Color() | 0xFF000000u;
+    for (const TGalleryControl& Control : S().Controls)
+        EXPECT_GT(ShareOfColour(*S().Picture, Control, Background, 8, false), 0.5) << Control.Name;
 }
 
 // Each gauge's own dial and frame colours cover a good part of its place: the settings of
 // the form reach the picture, at the gauge's position.
-TEST_F(ShippedGallery, ShowsEachGaugeInItsOwnDialAndFrameColours)
+TEST_P(ShippedGallery, ShowsEachGaugeInItsOwnDialAndFrameColours)
 {
-    ASSERT_NE(Picture, nullptr) << Run.Output;
+    ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
     int Gauges = 0;
-    for (int32_t I = 0; I < Form->ControlCount(); ++I) {
-        const auto* Gauge = dynamic_cast<const ZV::Dravik::TZVCustomCircularGauge*>(Form->Controls(I));
-        if (!Gauge)
+    for (const TGalleryControl& Control : S().Controls) {
+        if (Control.ClassName != "TZVCustomCircularGauge")
             continue;
         ++Gauges;
-        EXPECT_GT(ShareOfColour(*Picture, *Gauge, Gauge->BackfaceColor(), 16, true), 0.15) << Gauge->Name();
-        EXPECT_GT(ShareOfColour(*Picture, *Gauge, Gauge->FrameColor(), 16, true), 0.1) << Gauge->Name();
+        EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("BackfaceColor"), 16, true), 0.15)
+            << Control.Name;
+        EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("FrameColor"), 16, true), 0.1) << Control.Name;
     }
     EXPECT_GE(Gauges, 6);
 }
 
-TEST_F(ShippedGallery, IsTheFormPaintedWithoutNamingIt)
+INSTANTIATE_TEST_SUITE_P(GalleryProgram, ShippedGallery, ::testing::Values(ZV_GALLERY_SHIPPED_FORM, ZV_GALLERY_SHIPPED_FMX),
+                         [](const auto& Info) { return std::string(Info.index == 0 ? "Vcl" : "Fmx"); });
+
+TEST(ShippedGalleries, TheFmxTwinPaintsTheVclFormsPicture)
 {
-    ASSERT_NE(Picture, nullptr) << Run.Output;
+    const TShipped& Vcl = Shipped(ZV_GALLERY_SHIPPED_FORM);
+    const TShipped& Fmx = Shipped(ZV_GALLERY_SHIPPED_FMX);
+    ASSERT_NE(Vcl.Picture, nullptr) << Vcl.Run.Output;
+    ASSERT_NE(Fmx.Picture, nullptr) << Fmx.Run.Output;
+    ASSERT_EQ(Fmx.Controls.size(), Vcl.Controls.size()) << "the same instruments";
+    EXPECT_EQ(ZV::Dravik::Testing::ShareWithin(*Fmx.Picture, *Vcl.Picture, 1), 1.0)
+        << "see " << ZV::Dravik::Testing::WriteComparison(*Fmx.Picture, *Vcl.Picture, 1, "gallery-fmx-vcl");
+}
+
+TEST(ShippedGalleries, IsTheVclFormPaintedWithoutNamingIt)
+{
+    const TShipped& Vcl = Shipped(ZV_GALLERY_SHIPPED_FORM);
+    ASSERT_NE(Vcl.Picture, nullptr) << Vcl.Run.Output;
     const std::string DefaultPath = FreshPicture("gallery-default.png");
     const TProcessResult Default = RunGallery({"-o", DefaultPath});
     ASSERT_EQ(Default.ExitCode, 0) << Default.Output;
     const std::unique_ptr<Gdip::TZVGPBitmap> DefaultPicture(Gdip::TZVGPBitmap::LoadFromPNG(DefaultPath));
-    EXPECT_EQ(ZV::Dravik::Testing::ShareWithin(*DefaultPicture, *Picture, 0), 1.0);
+    EXPECT_EQ(ZV::Dravik::Testing::ShareWithin(*DefaultPicture, *Vcl.Picture, 0), 1.0);
 }
 
 // A form text that does not load: the message names the file and the line at fault, and
@@ -213,6 +236,29 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenForm{"Empty", "", "Line 1: expected 'object'"},
         TBrokenForm{"Binary", "\x89PNG\r\n\x1a\n\x01\x02", "Line 1: "}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(GalleryProgram, AnFmxFormWithVclPropertiesOrMalformedFloatsFailsWithTheReadersMessage)
+{
+    struct TCase {
+        const char* Name;
+        const char* Line;
+        const char* Expected;
+    };
+    for (const TCase C : {TCase{"Left", "    Left = 10", "Line 5: Left is not a property"},
+                          TCase{"Transform", "    Transform.M11 = 2", "Line 5: Transform.M11 is not a property"},
+                          TCase{"Float", "    Width = 1.2.3", "Line 5: "}}) {
+        SCOPED_TRACE(C.Name);
+        const std::string Text = std::string("object G: TForm\n  ClientWidth = 100\n  ClientHeight = 80\n"
+                                             "  object Dial: TZVCustomCircularGauge\n")
+                                 + C.Line + "\n  end\nend\n";
+        const std::string FormPath = WriteForm(std::string("broken-fmx-") + C.Name + ".fmx", Text);
+        const std::string PicturePath = FreshPicture(std::string("broken-fmx-") + C.Name + ".png");
+        const TProcessResult Result = RunGallery({FormPath, "-o", PicturePath});
+        EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
+        EXPECT_TRUE(StartsWith(Result.Output, "gallery: " + FormPath + ": " + C.Expected)) << Result.Output;
+        EXPECT_FALSE(std::filesystem::exists(PicturePath));
+    }
+}
 
 // Files that are no forms, and forms the gallery will not paint.
 struct TUnusableForm {
