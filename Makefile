@@ -50,7 +50,7 @@ install-check: build
 	@$(CONSUMER)/consumer $(CONSUMER)/consumer.png
 	@PKG_CONFIG_PATH=$(PREFIX)/lib/pkgconfig c++ -std=c++20 examples/consumer/main.cpp \
 	  $$(PKG_CONFIG_PATH=$(PREFIX)/lib/pkgconfig pkg-config --cflags --libs zvdravik) -o $(CONSUMER)/consumer-pc
-	@$(CONSUMER)/consumer-pc $(CONSUMER)/consumer-pc.png
+	@LD_LIBRARY_PATH=$(PREFIX)/lib $(CONSUMER)/consumer-pc $(CONSUMER)/consumer-pc.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

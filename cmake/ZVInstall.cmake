@@ -6,7 +6,7 @@ include(CMakePackageConfigHelpers)
 set(ZV_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZVDravik)
 get_property(libraries GLOBAL PROPERTY ZV_PACKAGE_LIBRARIES)
 
-install(TARGETS ${libraries} EXPORT ZVDravikTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS ${libraries} EXPORT ZVDravikTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 foreach(folder IN ITEMS platform framework instruments fmx)
   if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
     install(DIRECTORY ${folder} DESTINATION ${ZV_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
@@ -24,25 +24,28 @@ install(FILES
   cmake/ZVDependencies.cmake
   DESTINATION ${ZV_INSTALL_CMAKEDIR})
 
-# pkg-config links static libraries in order: each before the ones it stands on, which is the
-# reverse of the order they were declared in. One file per flavour: zvdravik (VCL) and
-# zvdravik-fmx, each with its runtime library and the layers beneath it alone.
+# pkg-config names each layer before the ones it stands on, the reverse of the order they were
+# declared in. One file per flavour: zvdravik (VCL, ZVVclDravikD270) and zvdravik-fmx
+# (ZVFMXDravikD280), each with its runtime library and the layers beneath it alone.
 foreach(flavour IN ITEMS VCL FMX)
   if(flavour STREQUAL "VCL")
     set(ZV_PKG_NAME zvdravik)
     set(ZV_PKG_FMX 0)
-    set(left_out ZVFMXDravikD280 zv_fmx)
+    set(runtime ZVVclDravikD270)
+    set(left_out zv_fmx)
   else()
     set(ZV_PKG_NAME zvdravik-fmx)
     set(ZV_PKG_FMX 1)
-    set(left_out ZVVclDravikD270 zv_ide)
+    set(runtime ZVFMXDravikD280)
+    set(left_out zv_ide)
   endif()
   set(ZV_PKG_LIBS "")
   foreach(library IN LISTS libraries)
-    if(NOT library IN_LIST left_out)
+    if(library MATCHES "^zv_" AND NOT library IN_LIST left_out)
       string(PREPEND ZV_PKG_LIBS "-l${library} ")
     endif()
   endforeach()
+  string(PREPEND ZV_PKG_LIBS "-l${runtime} ")
   configure_file(cmake/zvdravik.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${ZV_PKG_NAME}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZV_PKG_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()

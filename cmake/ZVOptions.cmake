@@ -19,11 +19,12 @@ endif()
 # The libraries that make up the installed package, in the order they are built.
 set_property(GLOBAL PROPERTY ZV_PACKAGE_LIBRARIES "")
 
-# zv_static_library(NAME SOURCES... [DEPS ...]): a static library of the given sources that
+# zv_shared_library(NAME SOURCES... [DEPS ...]): a shared library of the given sources that
 # offers the project's headers and C++20 to whatever links it, and joins the installed package.
-function(zv_static_library name)
+# Shared, so that a program and the plug-ins it loads see one class registry and one palette.
+function(zv_shared_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} SHARED ${ARG_SOURCES})
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
@@ -32,11 +33,11 @@ function(zv_static_library name)
   set_property(GLOBAL APPEND PROPERTY ZV_PACKAGE_LIBRARIES ${name})
 endfunction()
 
-# zv_library(NAME [DEPS ...]): a static library of every .cpp in the current folder.
+# zv_library(NAME [DEPS ...]): a shared library of every .cpp in the current folder.
 function(zv_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  zv_static_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  zv_shared_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
 endfunction()
 
 # zv_test_suite(NAME [DEPS ...]): one test program of every .cpp in the current folder.
