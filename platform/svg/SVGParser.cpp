@@ -173,26 +173,33 @@ private:
         FTextRuns.push_back({Outermost, Target});
     }
 
-    // Leading spaces of each outermost text element's first run and trailing ones of its last
-    // go, and a space after a run that ends in one, as runs of spaces collapse across spans.
+    // Leading spaces of each outermost text element and trailing ones go, and a space right
+    // after one, as runs of spaces collapse across spans; a run left empty passes that on.
     void TrimTextEnds()
     {
-        const TSVGElement* Owner = nullptr;
-        bool AfterSpace = false;
-        for (size_t I = 0; I < FTextRuns.size(); ++I) {
-            TSVGCustomText* Run = FTextRuns[I].Run;
-            std::string T = Run->Text();
-            const bool First = FTextRuns[I].Owner != Owner;
-            AfterSpace = AfterSpace && !First;
-            if ((First || AfterSpace) && !T.empty() && T.front() == ' ')
-                T.erase(0, 1);
-            Owner = FTextRuns[I].Owner;
-            const bool Last = I + 1 == FTextRuns.size() || FTextRuns[I + 1].Owner != Owner;
-            if (Last && !T.empty() && T.back() == ' ')
-                T.pop_back();
-            if (!T.empty())
-                AfterSpace = T.back() == ' ';
-            Run->SetText(T);
+        for (size_t First = 0; First < FTextRuns.size();) {
+            size_t End = First + 1;
+            while (End < FTextRuns.size() && FTextRuns[End].Owner == FTextRuns[First].Owner)
+                ++End;
+            bool AfterSpace = true;
+            for (size_t I = First; I < End; ++I) {
+                std::string T = FTextRuns[I].Run->Text();
+                if (AfterSpace && !T.empty() && T.front() == ' ')
+                    T.erase(0, 1);
+                if (!T.empty())
+                    AfterSpace = T.back() == ' ';
+                FTextRuns[I].Run->SetText(T);
+            }
+            for (size_t I = End; I-- > First;) {
+                std::string T = FTextRuns[I].Run->Text();
+                if (T.empty())
+                    continue;
+                if (T.back() == ' ')
+                    T.pop_back();
+                FTextRuns[I].Run->SetText(T);
+                break;
+            }
+            First = End;
         }
     }
 

@@ -197,18 +197,10 @@ private:
 
     void DrawText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited)
     {
-        for (const TSVGTextRun& Run : LayoutText(Text, Inherited, FCr)) {
-            if (!Run.Style.Visible)
-                continue;
-            const Paint::TPaint Fill = FillPaint(FDocument, Run.Style);
-            const Paint::TPaint Stroke = StrokePaint(FDocument, Run.Style);
-            if (Run.OnPath && Run.Path)
-                Paint::DrawTextOnPath(FCr, Run.Element->Text(), *Run.Path, Run.StartOffset, FontOf(Run.Style),
-                                      AnchorOf(Run.Style), Fill, Stroke, StrokeOf(Run.Style));
-            else if (!Run.OnPath)
-                Paint::DrawText(FCr, Run.Element->Text(), Run.X, Run.Y, FontOf(Run.Style), Paint::TTextAnchor::Start,
-                                Fill, Stroke, StrokeOf(Run.Style));
-        }
+        for (const TSVGTextRun& Run : LayoutText(Text, Inherited))
+            if (Run.Style.Visible)
+                Paint::DrawGlyphs(FCr, Run.Glyphs, FontOf(Run.Style), FillPaint(FDocument, Run.Style),
+                                  StrokePaint(FDocument, Run.Style), StrokeOf(Run.Style));
     }
 
     const TSVGDocument& FDocument;
@@ -286,7 +278,7 @@ private:
     {
         double X = FX, Y = FY;
         cairo_device_to_user(FCr, &X, &Y);
-        for (const TSVGTextRun& Run : LayoutText(Text, Inherited, FCr)) {
+        for (const TSVGTextRun& Run : LayoutText(Text, Inherited)) {
             if (!Run.Style.Visible && !FIncludeHidden)
                 continue;
             const auto Box = RunBounds(Run, Gfx::ZVIdentityMatrix());

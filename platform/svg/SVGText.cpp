@@ -37,7 +37,7 @@ TTextMetrics MeasureText(cairo_t* Cr, const std::string& Utf8, const TFontSpec& 
 void PlaceText(const TShapedText& Text, double X, double Y, std::vector<TPlacedGlyph>& Placed)
 {
     for (const TShapedGlyph& Glyph : Text.Glyphs) {
-        Placed.push_back({Glyph.Index, X + Glyph.PenX + Glyph.OffsetX, Y + Glyph.OffsetY, 0});
+        Placed.push_back({Glyph.Index, X + Glyph.PenX + Glyph.OffsetX, Y + Glyph.OffsetY, 0, Glyph.Advance});
     }
 }
 
@@ -116,7 +116,7 @@ void TTextPath::Place(const TShapedText& Text, double Start, std::vector<TPlaced
             for (std::size_t I = First; I < End; ++I) {
                 const double Dx = Glyphs[I].PenX - Middle + Glyphs[I].OffsetX, Dy = Glyphs[I].OffsetY;
                 Placed.push_back({Glyphs[I].Index, Place.X + Dx * Cos - Dy * Sin, Place.Y + Dx * Sin + Dy * Cos,
-                                  Place.Angle});
+                                  Place.Angle, Glyphs[I].Advance});
             }
         }
         First = End;

@@ -45,12 +45,13 @@ TShapedText ShapeText(const std::string& Utf8, const TFontSpec& Font);
 // What ShapeText gives, or zero where Cr could not draw the font (see TFontSpec::Size).
 TTextMetrics MeasureText(cairo_t* Cr, const std::string& Utf8, const TFontSpec& Font);
 
-// A glyph where a layout puts it: its origin on the baseline, and the turn about that origin
-// (radians, clockwise on screen).
+// A glyph where a layout puts it: its origin on the baseline, the turn about that origin
+// (radians, clockwise on screen), and its advance along the turned baseline.
 struct TPlacedGlyph {
     unsigned long Index = 0;
     double X = 0, Y = 0;
     double Angle = 0;
+    double Advance = 0;
 };
 
 // Appends the glyphs of Text with the start of its baseline at (X, Y).

@@ -30,6 +30,13 @@ std::vector<std::string> CorpusFiles()
     return Names;
 }
 
+TCorpusReferences CorpusReferences(const std::string& Name)
+{
+    if (Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg" || Name == "text-layout-positions.svg")
+        return TCorpusReferences::ResvgOnly;
+    return Name == "text-spaces.svg" ? TCorpusReferences::RsvgOnly : TCorpusReferences::Both;
+}
+
 TPixelSize CorpusPixelSize(const std::string& Name)
 {
     if (Name == "viewbox-none.svg" || Name == "viewbox-xmidymid.svg")

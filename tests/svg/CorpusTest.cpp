@@ -39,11 +39,11 @@ bool TextOnAPath(const std::string& Name)
     return Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg";
 }
 
-// rsvg leaves out text on a path; those files, and those that test where the layout of a text
-// puts its glyphs, are compared with resvg's layout.
+// Files that rsvg does not draw as meant, and those that test where the layout of a text puts its
+// glyphs, are compared with resvg's layout.
 TReferenceRenderer ReferenceFor(const std::string& Name)
 {
-    const bool Layout = TextOnAPath(Name) || Name.rfind("text-layout-", 0) == 0;
+    const bool Layout = CorpusReferences(Name) == TCorpusReferences::ResvgOnly || Name.rfind("text-layout-", 0) == 0;
     return Layout ? TReferenceRenderer::ResvgLayout : TReferenceRenderer::Rsvg;
 }
 
