@@ -70,6 +70,10 @@ TSVGStyleValues TSVGGraphicElement::ResolveStyle(const TSVGStyleValues& Inherite
     TSVGStyleValues Values = InheritedStyle(Inherited);
     CopyProperties(FAttributes, FAttributeSet, Values);
     CopyProperties(FStyle, FStyleProperties.Value(), Values);
+    // currentColor is inherited as itself and stands for the color of each element drawing with it.
+    for (TSVGPaintValue* Paint : {&Values.Fill, &Values.Stroke})
+        if (Paint->CurrentColor)
+            Paint->Color = Values.Color;
     return Values;
 }
 

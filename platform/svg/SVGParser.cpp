@@ -81,15 +81,26 @@ bool Accepts(const TSVGElement& Parent, std::string_view Tag)
            dynamic_cast<const TSVGDocument*>(&Parent);
 }
 
-// The style attribute is read last, whatever its place, so that it outranks attributes.
+// What other values count from is read first: font-size (em lengths) and color (currentColor),
+// and the style attribute, which may set them too. Style is read again last, whatever its place,
+// so that it outranks the attributes. href wins over xlink:href.
 void ReadAttributes(TSVGElement& Element, const pugi::xml_node& Node)
 {
+    const auto First = [](std::string_view Name) { return Name == "font-size" || Name == "color"; };
+    const bool PlainHref = Node.attribute("href");
     const char* Style = nullptr;
     for (const pugi::xml_attribute& A : Node.attributes()) {
         if (std::strcmp(A.name(), "style") == 0)
             Style = A.value();
-        else
+        else if (First(A.name()))
             Element.ReadAttribute(A.name(), A.value());
+    }
+    if (Style)
+        Element.ReadAttribute("style", Style);
+    for (const pugi::xml_attribute& A : Node.attributes()) {
+        const std::string_view Name = A.name();
+        if (Name != "style" && !First(Name) && !(PlainHref && Name == "xlink:href"))
+            Element.ReadAttribute(Name, A.value());
     }
     if (Style)
         Element.ReadAttribute("style", Style);

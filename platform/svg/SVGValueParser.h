@@ -26,7 +26,8 @@ std::optional<std::vector<float>> ParseNumberList(std::string_view Text);
 std::optional<TSVGLength> ParseLength(std::string_view Text);
 // A number, or a percentage as a fraction; clamped to 0..1.
 std::optional<float> ParseOpacity(std::string_view Text);
-// Keywords, #rgb, #rrggbb, rgb() with numbers or percentages; opaque.
+// Keywords and transparent, #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), hsl() and hsla();
+// the alpha is the colour's own, apart from any opacity. currentColor is not a colour here.
 std::optional<Gdip::TZVGPColor> ParseColor(std::string_view Text);
 std::optional<TSVGPaintValue> ParsePaint(std::string_view Text);
 std::optional<Gfx::TMatrix> ParseTransform(std::string_view Text);
