@@ -3,11 +3,91 @@
 #include "platform/svg/SVGDocument.h"
 #include "platform/svg/SVGValueParser.h"
 
+#include <algorithm>
+
 namespace Svg {
 
 TSVGElement* TSVGGroup::NewInstance(TSVGDocument* Document) const { return new TSVGGroup(Document); }
 
 TSVGElement* TSVGDefs::NewInstance(TSVGDocument* Document) const { return new TSVGDefs(Document); }
+
+Gfx::TMatrix TSVGViewportContainer::ViewportMatrix(const Gfx::TRectF& Viewport) const
+{
+    if (!FViewBox)
+        return Gfx::CreateTranslateZVMatrix(Viewport.Left, Viewport.Top);
+    return FAspectRatio.FitMatrix(*FViewBox, Viewport);
+}
+
+bool TSVGViewportContainer::ReadAttribute(std::string_view Name, std::string_view Value)
+{
+    if (Name == "viewBox")
+        FViewBox = ParseViewBox(Value);
+    else if (Name == "preserveAspectRatio")
+        FAspectRatio.Parse(Value);
+    else
+        return TSVGGroup::ReadAttribute(Name, Value);
+    return true;
+}
+
+void TSVGViewportContainer::CopyFrom(const TSVGElement& Source)
+{
+    TSVGGroup::CopyFrom(Source);
+    const auto& S = static_cast<const TSVGViewportContainer&>(Source);
+    FViewBox = S.FViewBox;
+    FAspectRatio.SetAlign(S.FAspectRatio.Align());
+    FAspectRatio.SetSlice(S.FAspectRatio.Slice());
+}
+
+namespace {
+
+// A width or height that is missing counts as 100 % of the drawing's viewport.
+float ViewportSide(const TSVGDocument* Document, const std::optional<float>& Side, TSVGAxis Axis)
+{
+    if (Side)
+        return std::max(*Side, 0.0f);
+    return Document ? ClampCoordinate(Document->PercentReference(Axis)) : 0.0f;
+}
+
+} // namespace
+
+Gfx::TRectF TSVGNestedSVG::Viewport() const
+{
+    return Gfx::ZVRect(FX, FY, FX + ViewportSide(FDocument, FWidth, TSVGAxis::Horizontal),
+                       FY + ViewportSide(FDocument, FHeight, TSVGAxis::Vertical));
+}
+
+Gfx::TMatrix TSVGNestedSVG::ContentMatrix() const { return ViewportMatrix(Viewport()); }
+
+std::optional<Gfx::TRectF> TSVGNestedSVG::ContentClip() const { return Viewport(); }
+
+bool TSVGNestedSVG::ReadAttribute(std::string_view Name, std::string_view Value)
+{
+    if (Name == "x")
+        FX = LengthAttribute(Value, TSVGAxis::Horizontal).value_or(FX);
+    else if (Name == "y")
+        FY = LengthAttribute(Value, TSVGAxis::Vertical).value_or(FY);
+    else if (Name == "width")
+        FWidth = LengthAttribute(Value, TSVGAxis::Horizontal);
+    else if (Name == "height")
+        FHeight = LengthAttribute(Value, TSVGAxis::Vertical);
+    else
+        return TSVGViewportContainer::ReadAttribute(Name, Value);
+    return true;
+}
+
+TSVGElement* TSVGNestedSVG::NewInstance(TSVGDocument* Document) const { return new TSVGNestedSVG(Document); }
+
+void TSVGNestedSVG::CopyFrom(const TSVGElement& Source)
+{
+    TSVGViewportContainer::CopyFrom(Source);
+    const auto& S = static_cast<const TSVGNestedSVG&>(Source);
+    FX = S.FX;
+    FY = S.FY;
+    FWidth = S.FWidth;
+    FHeight = S.FHeight;
+}
+
+TSVGElement* TSVGSymbol::NewInstance(TSVGDocument* Document) const { return new TSVGSymbol(Document); }
 
 void TSVGUse::SetReference(const std::string& Value)
 {
@@ -32,7 +112,25 @@ TSVGGraphicElement* TSVGUse::Referenced() const
     return Target;
 }
 
-Gfx::TMatrix TSVGUse::InstanceMatrix() const { return Gfx::CreateTranslateZVMatrix(FX, FY); }
+Gfx::TRectF TSVGUse::SymbolViewport() const
+{
+    return Gfx::ZVRect(0, 0, ViewportSide(FDocument, FWidth, TSVGAxis::Horizontal),
+                       ViewportSide(FDocument, FHeight, TSVGAxis::Vertical));
+}
+
+Gfx::TMatrix TSVGUse::InstanceMatrix() const
+{
+    const Gfx::TMatrix Move = Gfx::CreateTranslateZVMatrix(FX, FY);
+    const auto* Symbol = dynamic_cast<const TSVGSymbol*>(Referenced());
+    return Symbol ? Gfx::ZVMatrixMultiply(Symbol->ViewportMatrix(SymbolViewport()), Move) : Move;
+}
+
+std::optional<Gfx::TRectF> TSVGUse::InstanceClip() const
+{
+    if (!dynamic_cast<const TSVGSymbol*>(Referenced()))
+        return std::nullopt;
+    return Gfx::ZVTransformRect(SymbolViewport(), Gfx::CreateTranslateZVMatrix(FX, FY));
+}
 
 std::optional<Gfx::TRectF> TSVGUse::BoundsUnder(const Gfx::TMatrix& M) const
 {
@@ -40,7 +138,9 @@ std::optional<Gfx::TRectF> TSVGUse::BoundsUnder(const Gfx::TMatrix& M) const
     const TSVGGraphicElement* Target = Referenced();
     if (!Expansion.Entered() || !Target)
         return std::nullopt;
-    return Target->BoundsUnder(Gfx::ZVMatrixMultiply(Target->Matrix(), Gfx::ZVMatrixMultiply(InstanceMatrix(), M)));
+    return ClipBounds(
+        Target->BoundsUnder(Gfx::ZVMatrixMultiply(Target->Matrix(), Gfx::ZVMatrixMultiply(InstanceMatrix(), M))),
+        InstanceClip(), M);
 }
 
 bool TSVGUse::ReadAttribute(std::string_view Name, std::string_view Value)
@@ -51,6 +151,10 @@ bool TSVGUse::ReadAttribute(std::string_view Name, std::string_view Value)
         FX = LengthAttribute(Value, TSVGAxis::Horizontal).value_or(FX);
     else if (Name == "y")
         FY = LengthAttribute(Value, TSVGAxis::Vertical).value_or(FY);
+    else if (Name == "width")
+        FWidth = LengthAttribute(Value, TSVGAxis::Horizontal);
+    else if (Name == "height")
+        FHeight = LengthAttribute(Value, TSVGAxis::Vertical);
     else
         return TSVGGraphicElement::ReadAttribute(Name, Value);
     return true;
@@ -65,6 +169,8 @@ void TSVGUse::CopyFrom(const TSVGElement& Source)
     FReference = S.FReference;
     FX = S.FX;
     FY = S.FY;
+    FWidth = S.FWidth;
+    FHeight = S.FHeight;
 }
 
 namespace {

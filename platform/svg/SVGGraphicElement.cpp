@@ -57,13 +57,19 @@ std::optional<Gfx::TRectF> TSVGGraphicElement::BoundsUnder(const Gfx::TMatrix& M
         Geometry.ApplyMatrix(M);
         Bounds = Geometry.GetBounds();
     }
+    std::optional<Gfx::TRectF> Content;
+    const Gfx::TMatrix Inner = Gfx::ZVMatrixMultiply(ContentMatrix(), M);
     for (const TSVGElement* Child : Items())
-        if (const auto* Graphic = dynamic_cast<const TSVGGraphicElement*>(Child))
-            Bounds = UnionBounds(Bounds, Graphic->BoundsUnder(Gfx::ZVMatrixMultiply(Graphic->Matrix(), M)));
-    return Bounds;
+        if (const auto* Graphic = DrawnInPlace(Child))
+            Content = UnionBounds(Content, Graphic->BoundsUnder(Gfx::ZVMatrixMultiply(Graphic->Matrix(), Inner)));
+    return UnionBounds(Bounds, ClipBounds(Content, ContentClip(), M));
 }
 
 bool TSVGGraphicElement::GetGeometry(Gfx::TZVPathData&) const { return false; }
+
+Gfx::TMatrix TSVGGraphicElement::ContentMatrix() const { return Gfx::ZVIdentityMatrix(); }
+
+std::optional<Gfx::TRectF> TSVGGraphicElement::ContentClip() const { return std::nullopt; }
 
 TSVGStyleValues TSVGGraphicElement::ResolveStyle(const TSVGStyleValues& Inherited) const
 {
@@ -143,6 +149,24 @@ void TSVGGraphicElement::RefreshMirrors()
 {
     FFill.RefreshMirror();
     FStroke.RefreshMirror();
+}
+
+std::optional<Gfx::TRectF> ClipBounds(const std::optional<Gfx::TRectF>& Bounds, const std::optional<Gfx::TRectF>& Clip,
+                                      const Gfx::TMatrix& M)
+{
+    if (!Bounds || !Clip)
+        return Bounds;
+    const Gfx::TRectF C = Gfx::ZVTransformRect(*Clip, M);
+    const Gfx::TRectF Cut = Gfx::ZVRect(std::max(Bounds->Left, C.Left), std::max(Bounds->Top, C.Top),
+                                        std::min(Bounds->Right, C.Right), std::min(Bounds->Bottom, C.Bottom));
+    if (Cut.Left > Cut.Right || Cut.Top > Cut.Bottom)
+        return std::nullopt;
+    return Cut;
+}
+
+const TSVGGraphicElement* DrawnInPlace(const TSVGElement* Child)
+{
+    return dynamic_cast<const TSVGSymbol*>(Child) ? nullptr : dynamic_cast<const TSVGGraphicElement*>(Child);
 }
 
 std::optional<Gfx::TRectF> UnionBounds(const std::optional<Gfx::TRectF>& A, const std::optional<Gfx::TRectF>& B)

@@ -390,6 +390,15 @@ std::optional<TSVGLength> ParseLength(std::string_view Text)
     return std::nullopt;
 }
 
+std::optional<Gfx::TRectF> ParseViewBox(std::string_view Text)
+{
+    const auto Numbers = ParseNumberList(Text);
+    if (!Numbers || Numbers->size() != 4 || !((*Numbers)[2] > 0) || !((*Numbers)[3] > 0))
+        return std::nullopt;
+    const auto& N = *Numbers;
+    return Gfx::ZVRect(N[0], N[1], ClampCoordinate(double(N[0]) + N[2]), ClampCoordinate(double(N[1]) + N[3]));
+}
+
 std::optional<float> ParseOpacity(std::string_view Text)
 {
     const auto L = ParseLength(Text);
@@ -583,8 +592,27 @@ bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleVa
     return Stored;
 }
 
-void ApplyStyleAttribute(std::string_view Text, TSVGStyleValues& Values, TSVGPropertySet& Specified)
+namespace {
+
+// The text with its CSS comments taken out; an unclosed one runs to the end.
+std::string WithoutComments(std::string_view Text)
 {
+    std::string Result;
+    for (size_t Open = Text.find("/*"); Open != std::string_view::npos; Open = Text.find("/*")) {
+        Result += Text.substr(0, Open);
+        const size_t Close = Text.find("*/", Open + 2);
+        Text.remove_prefix(Close == std::string_view::npos ? Text.size() : Close + 2);
+    }
+    Result += Text;
+    return Result;
+}
+
+} // namespace
+
+void ApplyStyleAttribute(std::string_view Style, TSVGStyleValues& Values, TSVGPropertySet& Specified)
+{
+    const std::string Uncommented = WithoutComments(Style);
+    std::string_view Text = Uncommented;
     while (!Text.empty()) {
         const size_t End = std::min(Text.find(';'), Text.size());
         const std::string_view Declaration = Text.substr(0, End);

@@ -24,6 +24,8 @@ std::optional<double> ParseNumber(std::string_view Text);
 // Numbers separated by spaces and/or commas; nothing when any item is malformed.
 std::optional<std::vector<float>> ParseNumberList(std::string_view Text);
 std::optional<TSVGLength> ParseLength(std::string_view Text);
+// "min-x min-y width height" as a rectangle; nothing unless width and height are positive.
+std::optional<Gfx::TRectF> ParseViewBox(std::string_view Text);
 // A number, or a percentage as a fraction; clamped to 0..1.
 std::optional<float> ParseOpacity(std::string_view Text);
 // Keywords and transparent, #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), hsl() and hsla();
@@ -40,7 +42,7 @@ std::string ParseURLReference(std::string_view Text);
 // it in Specified; false for an unknown property or a malformed value.
 bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleValues& Values,
                       TSVGPropertySet& Specified);
-// Applies every declaration of a style attribute ("name: value; ...").
-void ApplyStyleAttribute(std::string_view Text, TSVGStyleValues& Values, TSVGPropertySet& Specified);
+// Applies every declaration of a style attribute ("name: value; ..."); CSS comments are left out.
+void ApplyStyleAttribute(std::string_view Style, TSVGStyleValues& Values, TSVGPropertySet& Specified);
 
 } // namespace Svg

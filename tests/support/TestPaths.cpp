@@ -32,9 +32,12 @@ std::vector<std::string> CorpusFiles()
 
 TCorpusReferences CorpusReferences(const std::string& Name)
 {
-    if (Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg" || Name == "text-layout-positions.svg")
+    if (Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg" || Name == "text-layout-positions.svg" ||
+        Name == "structure-symbol.svg")
         return TCorpusReferences::ResvgOnly;
-    return Name == "text-spaces.svg" ? TCorpusReferences::RsvgOnly : TCorpusReferences::Both;
+    if (Name == "text-spaces.svg" || Name == "structure-namespaces.svg")
+        return TCorpusReferences::RsvgOnly;
+    return TCorpusReferences::Both;
 }
 
 TPixelSize CorpusPixelSize(const std::string& Name)

@@ -14,9 +14,10 @@ std::string CorpusFile(const std::string& Name);
 // File names (not paths) of every .svg in the corpus, sorted.
 std::vector<std::string> CorpusFiles();
 
-// Which reference renderers draw a corpus file as it is meant. rsvg leaves out text on a path and
-// places no character by its own x, y, dx, dy or rotate values; resvg keeps a space that runs of
-// nothing but spaces leave at the start of a text.
+// Which reference renderers draw a corpus file as it is meant. rsvg leaves out text on a path,
+// places no character by its own x, y, dx, dy or rotate values and does not clip a symbol to its
+// viewport; resvg keeps a space that runs of nothing but spaces leave at the start of a text and
+// lets xlink:href win over href.
 enum class TCorpusReferences { Both, ResvgOnly, RsvgOnly };
 TCorpusReferences CorpusReferences(const std::string& Name);
 
