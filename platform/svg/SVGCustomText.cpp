@@ -3,8 +3,6 @@
 #include "platform/svg/SVGCustomTextLayout.h"
 #include "platform/svg/SVGValueParser.h"
 
-#include <algorithm>
-
 namespace Svg {
 
 void TSVGCustomText::SetText(const std::string& Value)
@@ -28,18 +26,11 @@ std::optional<float> TSVGCustomText::First(const std::vector<float>& Values)
 std::optional<std::vector<float>> TSVGCustomText::CoordinateList(std::string_view Value, TSVGAxis Axis) const
 {
     std::vector<float> Values;
-    std::string_view Rest = Value;
-    while (true) {
-        const size_t Start = Rest.find_first_not_of(" ,\t\r\n");
-        if (Start == std::string_view::npos)
-            break;
-        Rest.remove_prefix(Start);
-        const size_t End = std::min(Rest.find_first_of(" ,\t\r\n"), Rest.size());
-        const auto Length = LengthAttribute(Rest.substr(0, End), Axis);
+    for (const std::string_view Item : ListItems(Value)) {
+        const auto Length = LengthAttribute(Item, Axis);
         if (!Length)
             return std::nullopt;
         Values.push_back(*Length);
-        Rest.remove_prefix(End);
     }
     return Values;
 }

@@ -1,11 +1,38 @@
 #include "platform/svg/SVGGraphicElement.h"
 
 #include "platform/svg/SVGContainers.h"
+#include "platform/svg/SVGDocument.h"
 #include "platform/svg/SVGValueParser.h"
 
 #include <algorithm>
 
 namespace Svg {
+
+namespace {
+
+// Relative lengths read on an element count from its font, its parent's and the viewport.
+class TElementLengthBase : public TSVGLengthBase {
+public:
+    explicit TElementLengthBase(const TSVGGraphicElement& Element) : FElement(Element) {}
+    double FontSize() const override { return FElement.ComputedStyle().FontSize; }
+    double ParentFontSize() const override
+    {
+        for (const TSVGElement* P = FElement.Parent(); P; P = P->Parent())
+            if (const auto* Graphic = dynamic_cast<const TSVGGraphicElement*>(P))
+                return Graphic->ComputedStyle().FontSize;
+        return TSVGStyleValues().FontSize;
+    }
+    double Diagonal() const override
+    {
+        const TSVGDocument* D = FElement.GetDocument();
+        return D ? D->PercentReference(TSVGAxis::Diagonal) : 0;
+    }
+
+private:
+    const TSVGGraphicElement& FElement;
+};
+
+} // namespace
 
 TSVGGraphicElement::TSVGGraphicElement(TSVGDocument* Document)
     : TSVGElement(Document), FFill(*this), FStroke(*this)
@@ -100,12 +127,12 @@ bool TSVGGraphicElement::ReadAttribute(std::string_view Name, std::string_view V
     }
     if (Name == "style") {
         TSVGPropertySet Set = FStyleProperties.Value();
-        ApplyStyleAttribute(Value, FStyle, Set);
+        ApplyStyleAttribute(Value, FStyle, Set, TElementLengthBase(*this));
         TakeDisplay(FStyle, Set);
         FStyleProperties.SetValue(Set);
         return true;
     }
-    if (ApplyDeclaration(Name, Value, FAttributes, FAttributeSet)) {
+    if (ApplyDeclaration(Name, Value, FAttributes, FAttributeSet, TElementLengthBase(*this))) {
         TakeDisplay(FAttributes, FAttributeSet);
         RefreshMirrors();
         return true;

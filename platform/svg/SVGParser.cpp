@@ -198,6 +198,10 @@ public:
 
     void Build(const pugi::xml_node& Root, bool DefaultSvg)
     {
+        // The root's viewport first: percentages of its own lengths count from it.
+        for (const char* Name : {"width", "height", "viewBox"})
+            if (const pugi::xml_attribute A = Root.attribute(Name))
+                FDocument.ReadAttribute(Name, A.value());
         ReadAttributes(FDocument, Root);
         ReadChildren(FDocument, Root, 1, DefaultSvg);
         TrimTextEnds();

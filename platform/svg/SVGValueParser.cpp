@@ -239,25 +239,41 @@ std::optional<Gfx::TMatrix> TransformFunction(std::string_view Name, const std::
     return std::nullopt;
 }
 
-std::optional<float> ParseNonNegativeLength(std::string_view Text)
+// A length of a stroke: units, em from the element's font and percentages of the diagonal.
+std::optional<float> ParseStrokeLength(std::string_view Text, const TSVGLengthBase& Base)
 {
     const auto L = ParseLength(Text);
-    if (!L || L->Unit() == TSVGUnit::Percent || L->Value() < 0)
+    if (!L)
         return std::nullopt;
-    return static_cast<float>(L->ToPixels(0));
+    const bool FromFont = L->Unit() == TSVGUnit::Em || L->Unit() == TSVGUnit::Ex;
+    return ClampCoordinate(L->ToPixels(L->Unit() == TSVGUnit::Percent ? Base.Diagonal() : 0,
+                                       FromFont ? Base.FontSize() : 12));
 }
 
-std::optional<std::vector<float>> ParseDashArray(std::string_view Text)
+std::optional<float> ParseNonNegativeLength(std::string_view Text, const TSVGLengthBase& Base)
+{
+    const auto L = ParseStrokeLength(Text, Base);
+    if (!L || *L < 0)
+        return std::nullopt;
+    return L;
+}
+
+// Lengths separated by spaces and/or commas.
+std::optional<std::vector<float>> ParseDashArray(std::string_view Text, const TSVGLengthBase& Base)
 {
     if (TrimSpaces(Text) == "none")
         return std::vector<float>();
-    auto List = ParseNumberList(Text);
-    if (!List || std::any_of(List->begin(), List->end(), [](float V) { return V < 0; }))
-        return std::nullopt;
-    return List;
+    std::vector<float> Lengths;
+    for (const std::string_view Item : ListItems(Text)) {
+        const auto L = ParseNonNegativeLength(Item, Base);
+        if (!L)
+            return std::nullopt;
+        Lengths.push_back(*L);
+    }
+    return Lengths;
 }
 
-std::optional<float> ParseFontSize(std::string_view Text)
+std::optional<float> ParseFontSize(std::string_view Text, const TSVGLengthBase& Base)
 {
     struct TKeyword {
         std::string_view Name;
@@ -272,8 +288,10 @@ std::optional<float> ParseFontSize(std::string_view Text)
     const auto L = ParseLength(Word);
     if (!L || L->Value() < 0)
         return std::nullopt;
-    // Relative sizes count from the initial size: the parser does not see the parent's.
-    return static_cast<float>(L->ToPixels(12, 12));
+    // Relative sizes count from the parent's size.
+    const bool Relative = L->Unit() == TSVGUnit::Em || L->Unit() == TSVGUnit::Ex || L->Unit() == TSVGUnit::Percent;
+    const double Parent = Relative ? Base.ParentFontSize() : 12;
+    return ClampCoordinate(L->ToPixels(Parent, Parent));
 }
 
 std::optional<int> ParseFontWeight(std::string_view Text)
@@ -351,6 +369,19 @@ std::optional<double> ParseNumber(std::string_view Text)
     if (!N || !S.AtEnd())
         return std::nullopt;
     return N;
+}
+
+std::vector<std::string_view> ListItems(std::string_view Text)
+{
+    std::vector<std::string_view> Items;
+    constexpr std::string_view Separators = " ,\t\r\n\f";
+    for (size_t Start = Text.find_first_not_of(Separators); Start != std::string_view::npos;
+         Start = Text.find_first_not_of(Separators, Start)) {
+        const size_t End = std::min(Text.find_first_of(Separators, Start), Text.size());
+        Items.push_back(Text.substr(Start, End - Start));
+        Start = End;
+    }
+    return Items;
 }
 
 std::optional<std::vector<float>> ParseNumberList(std::string_view Text)
@@ -516,7 +547,7 @@ std::string ParseURLReference(std::string_view Text)
 }
 
 bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleValues& V,
-                      TSVGPropertySet& Specified)
+                      TSVGPropertySet& Specified, const TSVGLengthBase& Base)
 {
     using P = TSVGStyleProperty;
     static constexpr TKeywordValue<TSVGFillRule> FillRules[] = {{"nonzero", TSVGFillRule::NonZero},
@@ -550,20 +581,15 @@ bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleVa
     else if (Is("fill-rule", P::FillRule)) Stored = Store(Keyword(Value, FillRules), V.FillRule);
     else if (Is("stroke", P::Stroke)) Stored = Store(ParsePaint(Value), V.Stroke);
     else if (Is("stroke-opacity", P::StrokeOpacity)) Stored = Store(ParseOpacity(Value), V.StrokeOpacity);
-    else if (Is("stroke-width", P::StrokeWidth)) Stored = Store(ParseNonNegativeLength(Value), V.StrokeWidth);
+    else if (Is("stroke-width", P::StrokeWidth)) Stored = Store(ParseNonNegativeLength(Value, Base), V.StrokeWidth);
     else if (Is("stroke-linecap", P::StrokeLinecap)) Stored = Store(Keyword(Value, Caps), V.StrokeLinecap);
     else if (Is("stroke-linejoin", P::StrokeLinejoin)) Stored = Store(Keyword(Value, Joins), V.StrokeLinejoin);
     else if (Is("stroke-miterlimit", P::StrokeMiterlimit)) {
         const auto N = ParseNumber(Value);
         Stored = Store(N && *N >= 1 ? std::optional<float>(static_cast<float>(*N)) : std::nullopt, V.StrokeMiterlimit);
     }
-    else if (Is("stroke-dasharray", P::StrokeDasharray)) Stored = Store(ParseDashArray(Value), V.StrokeDasharray);
-    else if (Is("stroke-dashoffset", P::StrokeDashoffset)) {
-        const auto L = ParseLength(Value);
-        Stored = Store(L && L->Unit() != TSVGUnit::Percent ? std::optional<float>(static_cast<float>(L->ToPixels(0)))
-                                                           : std::nullopt,
-                       V.StrokeDashoffset);
-    }
+    else if (Is("stroke-dasharray", P::StrokeDasharray)) Stored = Store(ParseDashArray(Value, Base), V.StrokeDasharray);
+    else if (Is("stroke-dashoffset", P::StrokeDashoffset)) Stored = Store(ParseStrokeLength(Value, Base), V.StrokeDashoffset);
     else if (Is("opacity", P::Opacity)) Stored = Store(ParseOpacity(Value), V.Opacity);
     else if (Is("visibility", P::Visibility)) Stored = Store(Keyword(Value, Visibilities), V.Visible);
     else if (Is("display", P::Display)) {
@@ -574,7 +600,7 @@ bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleVa
         V.FontFamily = FontFamilyList(Value);
         Stored = !V.FontFamily.empty();
     }
-    else if (Is("font-size", P::FontSize)) Stored = Store(ParseFontSize(Value), V.FontSize);
+    else if (Is("font-size", P::FontSize)) Stored = Store(ParseFontSize(Value, Base), V.FontSize);
     else if (Is("font-weight", P::FontWeight)) Stored = Store(ParseFontWeight(Value), V.FontWeight);
     else if (Is("font-style", P::FontStyle)) Stored = Store(Keyword(Value, FontStyles), V.FontStyle);
     else if (Is("text-anchor", P::TextAnchor)) Stored = Store(Keyword(Value, Anchors), V.TextAnchor);
@@ -609,7 +635,8 @@ std::string WithoutComments(std::string_view Text)
 
 } // namespace
 
-void ApplyStyleAttribute(std::string_view Style, TSVGStyleValues& Values, TSVGPropertySet& Specified)
+void ApplyStyleAttribute(std::string_view Style, TSVGStyleValues& Values, TSVGPropertySet& Specified,
+                         const TSVGLengthBase& Base)
 {
     const std::string Uncommented = WithoutComments(Style);
     std::string_view Text = Uncommented;
@@ -623,7 +650,7 @@ void ApplyStyleAttribute(std::string_view Style, TSVGStyleValues& Values, TSVGPr
         std::string_view Value = TrimSpaces(Declaration.substr(Colon + 1));
         if (Value.ends_with("!important"))
             Value = TrimSpaces(Value.substr(0, Value.size() - 10));
-        ApplyDeclaration(TrimSpaces(Declaration.substr(0, Colon)), Value, Values, Specified);
+        ApplyDeclaration(TrimSpaces(Declaration.substr(0, Colon)), Value, Values, Specified, Base);
     }
 }
 

@@ -35,7 +35,7 @@ TCorpusReferences CorpusReferences(const std::string& Name)
     if (Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg" || Name == "text-layout-positions.svg" ||
         Name == "structure-symbol.svg")
         return TCorpusReferences::ResvgOnly;
-    if (Name == "text-spaces.svg" || Name == "structure-namespaces.svg")
+    if (Name == "text-spaces.svg" || Name == "structure-namespaces.svg" || Name == "radial-gradient-fr.svg")
         return TCorpusReferences::RsvgOnly;
     return TCorpusReferences::Both;
 }
