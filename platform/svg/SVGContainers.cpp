@@ -38,23 +38,33 @@ void TSVGViewportContainer::CopyFrom(const TSVGElement& Source)
     FAspectRatio.SetSlice(S.FAspectRatio.Slice());
 }
 
-namespace {
-
-// A width or height that is missing counts as 100 % of the drawing's viewport.
-float ViewportSide(const TSVGDocument* Document, const std::optional<float>& Side, TSVGAxis Axis)
+bool TSVGViewportPlacement::Read(const TSVGElement& Element, std::string_view Name, std::string_view Value)
 {
-    if (Side)
-        return std::max(*Side, 0.0f);
-    return Document ? ClampCoordinate(Document->PercentReference(Axis)) : 0.0f;
+    if (Name == "x")
+        X = Element.LengthAttribute(Value, TSVGAxis::Horizontal).value_or(X);
+    else if (Name == "y")
+        Y = Element.LengthAttribute(Value, TSVGAxis::Vertical).value_or(Y);
+    else if (Name == "width")
+        Width = Element.LengthAttribute(Value, TSVGAxis::Horizontal);
+    else if (Name == "height")
+        Height = Element.LengthAttribute(Value, TSVGAxis::Vertical);
+    else
+        return false;
+    return true;
 }
 
-} // namespace
-
-Gfx::TRectF TSVGNestedSVG::Viewport() const
+Gfx::TRectF TSVGViewportPlacement::Viewport(const TSVGDocument* Document, bool Moved) const
 {
-    return Gfx::ZVRect(FX, FY, FX + ViewportSide(FDocument, FWidth, TSVGAxis::Horizontal),
-                       FY + ViewportSide(FDocument, FHeight, TSVGAxis::Vertical));
+    const auto Side = [&](const std::optional<float>& Given, TSVGAxis Axis) {
+        if (Given)
+            return std::max(*Given, 0.0f);
+        return Document ? ClampCoordinate(Document->PercentReference(Axis)) : 0.0f;
+    };
+    const float Left = Moved ? X : 0, Top = Moved ? Y : 0;
+    return Gfx::ZVRect(Left, Top, Left + Side(Width, TSVGAxis::Horizontal), Top + Side(Height, TSVGAxis::Vertical));
 }
+
+Gfx::TRectF TSVGNestedSVG::Viewport() const { return FPlacement.Viewport(FDocument, true); }
 
 Gfx::TMatrix TSVGNestedSVG::ContentMatrix() const { return ViewportMatrix(Viewport()); }
 
@@ -62,17 +72,7 @@ std::optional<Gfx::TRectF> TSVGNestedSVG::ContentClip() const { return Viewport(
 
 bool TSVGNestedSVG::ReadAttribute(std::string_view Name, std::string_view Value)
 {
-    if (Name == "x")
-        FX = LengthAttribute(Value, TSVGAxis::Horizontal).value_or(FX);
-    else if (Name == "y")
-        FY = LengthAttribute(Value, TSVGAxis::Vertical).value_or(FY);
-    else if (Name == "width")
-        FWidth = LengthAttribute(Value, TSVGAxis::Horizontal);
-    else if (Name == "height")
-        FHeight = LengthAttribute(Value, TSVGAxis::Vertical);
-    else
-        return TSVGViewportContainer::ReadAttribute(Name, Value);
-    return true;
+    return FPlacement.Read(*this, Name, Value) || TSVGViewportContainer::ReadAttribute(Name, Value);
 }
 
 TSVGElement* TSVGNestedSVG::NewInstance(TSVGDocument* Document) const { return new TSVGNestedSVG(Document); }
@@ -80,11 +80,7 @@ TSVGElement* TSVGNestedSVG::NewInstance(TSVGDocument* Document) const { return n
 void TSVGNestedSVG::CopyFrom(const TSVGElement& Source)
 {
     TSVGViewportContainer::CopyFrom(Source);
-    const auto& S = static_cast<const TSVGNestedSVG&>(Source);
-    FX = S.FX;
-    FY = S.FY;
-    FWidth = S.FWidth;
-    FHeight = S.FHeight;
+    FPlacement = static_cast<const TSVGNestedSVG&>(Source).FPlacement;
 }
 
 TSVGElement* TSVGSymbol::NewInstance(TSVGDocument* Document) const { return new TSVGSymbol(Document); }
@@ -97,8 +93,8 @@ void TSVGUse::SetReference(const std::string& Value)
 
 void TSVGUse::SetPosition(float X, float Y)
 {
-    FX = ClampCoordinate(X);
-    FY = ClampCoordinate(Y);
+    FPlacement.X = ClampCoordinate(X);
+    FPlacement.Y = ClampCoordinate(Y);
     Changed();
 }
 
@@ -112,24 +108,18 @@ TSVGGraphicElement* TSVGUse::Referenced() const
     return Target;
 }
 
-Gfx::TRectF TSVGUse::SymbolViewport() const
-{
-    return Gfx::ZVRect(0, 0, ViewportSide(FDocument, FWidth, TSVGAxis::Horizontal),
-                       ViewportSide(FDocument, FHeight, TSVGAxis::Vertical));
-}
-
 Gfx::TMatrix TSVGUse::InstanceMatrix() const
 {
-    const Gfx::TMatrix Move = Gfx::CreateTranslateZVMatrix(FX, FY);
+    const Gfx::TMatrix Move = Gfx::CreateTranslateZVMatrix(FPlacement.X, FPlacement.Y);
     const auto* Symbol = dynamic_cast<const TSVGSymbol*>(Referenced());
-    return Symbol ? Gfx::ZVMatrixMultiply(Symbol->ViewportMatrix(SymbolViewport()), Move) : Move;
+    return Symbol ? Gfx::ZVMatrixMultiply(Symbol->ViewportMatrix(FPlacement.Viewport(FDocument, false)), Move) : Move;
 }
 
 std::optional<Gfx::TRectF> TSVGUse::InstanceClip() const
 {
     if (!dynamic_cast<const TSVGSymbol*>(Referenced()))
         return std::nullopt;
-    return Gfx::ZVTransformRect(SymbolViewport(), Gfx::CreateTranslateZVMatrix(FX, FY));
+    return FPlacement.Viewport(FDocument, true);
 }
 
 std::optional<Gfx::TRectF> TSVGUse::BoundsUnder(const Gfx::TMatrix& M) const
@@ -147,15 +137,7 @@ bool TSVGUse::ReadAttribute(std::string_view Name, std::string_view Value)
 {
     if (Name == "href" || Name == "xlink:href")
         FReference = ParseHref(Value);
-    else if (Name == "x")
-        FX = LengthAttribute(Value, TSVGAxis::Horizontal).value_or(FX);
-    else if (Name == "y")
-        FY = LengthAttribute(Value, TSVGAxis::Vertical).value_or(FY);
-    else if (Name == "width")
-        FWidth = LengthAttribute(Value, TSVGAxis::Horizontal);
-    else if (Name == "height")
-        FHeight = LengthAttribute(Value, TSVGAxis::Vertical);
-    else
+    else if (!FPlacement.Read(*this, Name, Value))
         return TSVGGraphicElement::ReadAttribute(Name, Value);
     return true;
 }
@@ -167,10 +149,7 @@ void TSVGUse::CopyFrom(const TSVGElement& Source)
     TSVGGraphicElement::CopyFrom(Source);
     const auto& S = static_cast<const TSVGUse&>(Source);
     FReference = S.FReference;
-    FX = S.FX;
-    FY = S.FY;
-    FWidth = S.FWidth;
-    FHeight = S.FHeight;
+    FPlacement = S.FPlacement;
 }
 
 namespace {

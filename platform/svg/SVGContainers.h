@@ -18,6 +18,17 @@ protected:
     TSVGElement* NewInstance(TSVGDocument* Document) const override;
 };
 
+// Where a nested svg or a use puts its viewport: x, y, and a width and height that are 100 % of
+// the drawing's viewport when missing.
+struct TSVGViewportPlacement {
+    float X = 0, Y = 0;
+    std::optional<float> Width, Height;
+    // Reads x, y, width or height; false for other attributes.
+    bool Read(const TSVGElement& Element, std::string_view Name, std::string_view Value);
+    // The viewport moved to X, Y (Moved) or at the origin.
+    Gfx::TRectF Viewport(const TSVGDocument* Document, bool Moved) const;
+};
+
 // What nested svg elements and symbols share: a viewBox fitted into their viewport as
 // preserveAspectRatio says.
 class TSVGViewportContainer : public TSVGGroup {
@@ -57,8 +68,7 @@ protected:
     void CopyFrom(const TSVGElement& Source) override;
 
 private:
-    float FX = 0, FY = 0;
-    std::optional<float> FWidth, FHeight;
+    TSVGViewportPlacement FPlacement;
 };
 
 // Content drawn only through a use, which gives it its viewport.
@@ -89,8 +99,8 @@ public:
     // The plain id of the referenced element.
     const std::string& Reference() const { return FReference; }
     void SetReference(const std::string& Value);
-    float GetX() const { return FX; }
-    float GetY() const { return FY; }
+    float GetX() const { return FPlacement.X; }
+    float GetY() const { return FPlacement.Y; }
     void SetPosition(float X, float Y);
 
     // The referenced graphic element, or null when it is missing, not graphic, or contains
@@ -141,12 +151,8 @@ protected:
     void CopyFrom(const TSVGElement& Source) override;
 
 private:
-    // The symbol's viewport at the origin.
-    Gfx::TRectF SymbolViewport() const;
-
     std::string FReference;
-    float FX = 0, FY = 0;
-    std::optional<float> FWidth, FHeight;
+    TSVGViewportPlacement FPlacement;
     mutable bool FExpanding = false;
 };
 
