@@ -28,6 +28,14 @@ void TZVPathData::SetPathString(const std::string& Text)
     Changed();
 }
 
+bool TZVPathData::SetPathStringUpToError(const std::string& Text)
+{
+    bool Complete = true;
+    FPoints = ParsePathDataUpToError(Text, Complete);
+    Changed();
+    return Complete;
+}
+
 std::string TZVPathData::GetPathString() const
 {
     return FormatPathData(FPoints);

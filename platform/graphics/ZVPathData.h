@@ -33,6 +33,9 @@ public:
     // Replaces the figures by those of Text. Malformed text raises EConvertError naming the
     // fault and its position, and leaves the figures as they were.
     void SetPathString(const std::string& Text);
+    // As SetPathString, but malformed text gives the figures read before the fault, as SVG
+    // draws a path up to its first error; false when there was one.
+    bool SetPathStringUpToError(const std::string& Text);
     std::string GetPathString() const;
 
     void Clear();

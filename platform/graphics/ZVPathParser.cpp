@@ -57,6 +57,17 @@ public:
         return std::move(FPoints);
     }
 
+    // The points of the segments read whole, after Run raised: a curve cut short by a
+    // coordinate out of range is left out.
+    std::vector<TPathPoint> ReadSoFar()
+    {
+        size_t Curve = 0;
+        while (Curve < FPoints.size() && FPoints[FPoints.size() - 1 - Curve].Kind == TPathPointKind::CurveTo)
+            ++Curve;
+        FPoints.resize(FPoints.size() - Curve % 3);
+        return std::move(FPoints);
+    }
+
 private:
     [[noreturn]] void Fail(const std::string& Fault) const
     {
@@ -311,6 +322,18 @@ private:
 std::vector<TPathPoint> ParsePathData(const std::string& Text)
 {
     return TPathParser(Text).Run();
+}
+
+std::vector<TPathPoint> ParsePathDataUpToError(const std::string& Text, bool& Complete)
+{
+    TPathParser Parser(Text);
+    Complete = true;
+    try {
+        return Parser.Run();
+    } catch (const Rtl::EConvertError&) {
+        Complete = false;
+        return Parser.ReadSoFar();
+    }
 }
 
 } // namespace Gfx

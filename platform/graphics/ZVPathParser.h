@@ -13,5 +13,8 @@ namespace Gfx {
 // curves. Malformed text raises Rtl::EConvertError naming the fault and its position (the
 // first character is position 1). Empty text gives an empty list.
 std::vector<TPathPoint> ParsePathData(const std::string& Text);
+// As ParsePathData, but at a fault answers the whole segments read before it and sets Complete
+// to false.
+std::vector<TPathPoint> ParsePathDataUpToError(const std::string& Text, bool& Complete);
 
 } // namespace Gfx

@@ -12,9 +12,10 @@ namespace Svg {
 
 namespace {
 
+// The colour's own alpha times the opacity.
 Gdip::TZVGPColor WithOpacity(Gdip::TZVGPColor Color, float Opacity)
 {
-    const double Alpha = std::nearbyint(std::clamp(double(Opacity), 0.0, 1.0) * 255);
+    const double Alpha = std::nearbyint(std::clamp(double(Opacity), 0.0, 1.0) * Gdip::AlphaOf(Color));
     return (Color & 0x00FFFFFF) | (static_cast<Gdip::TZVGPColor>(Alpha) << 24);
 }
 
@@ -64,7 +65,9 @@ Gdip::TZVGPColor TSVGPaintOf<TBase>::Color() const
 template <class TBase>
 void TSVGPaintOf<TBase>::SetColor(Gdip::TZVGPColor Value)
 {
-    OwnPaint().Color = Value | 0xFF000000;
+    TSVGPaintValue& Paint = OwnPaint();
+    Paint.Color = Value | 0xFF000000;
+    Paint.CurrentColor = false;
     OwnOpacity() = static_cast<float>(Gdip::AlphaOf(Value) / 255.0);
     Changed();
 }

@@ -3,11 +3,87 @@
 #include "platform/svg/SVGDocument.h"
 #include "platform/svg/SVGValueParser.h"
 
+#include <algorithm>
+
 namespace Svg {
 
 TSVGElement* TSVGGroup::NewInstance(TSVGDocument* Document) const { return new TSVGGroup(Document); }
 
 TSVGElement* TSVGDefs::NewInstance(TSVGDocument* Document) const { return new TSVGDefs(Document); }
+
+Gfx::TMatrix TSVGViewportContainer::ViewportMatrix(const Gfx::TRectF& Viewport) const
+{
+    if (!FViewBox)
+        return Gfx::CreateTranslateZVMatrix(Viewport.Left, Viewport.Top);
+    return FAspectRatio.FitMatrix(*FViewBox, Viewport);
+}
+
+bool TSVGViewportContainer::ReadAttribute(std::string_view Name, std::string_view Value)
+{
+    if (Name == "viewBox")
+        FViewBox = ParseViewBox(Value);
+    else if (Name == "preserveAspectRatio")
+        FAspectRatio.Parse(Value);
+    else
+        return TSVGGroup::ReadAttribute(Name, Value);
+    return true;
+}
+
+void TSVGViewportContainer::CopyFrom(const TSVGElement& Source)
+{
+    TSVGGroup::CopyFrom(Source);
+    const auto& S = static_cast<const TSVGViewportContainer&>(Source);
+    FViewBox = S.FViewBox;
+    FAspectRatio.SetAlign(S.FAspectRatio.Align());
+    FAspectRatio.SetSlice(S.FAspectRatio.Slice());
+}
+
+bool TSVGViewportPlacement::Read(const TSVGElement& Element, std::string_view Name, std::string_view Value)
+{
+    if (Name == "x")
+        X = Element.LengthAttribute(Value, TSVGAxis::Horizontal).value_or(X);
+    else if (Name == "y")
+        Y = Element.LengthAttribute(Value, TSVGAxis::Vertical).value_or(Y);
+    else if (Name == "width")
+        Width = Element.LengthAttribute(Value, TSVGAxis::Horizontal);
+    else if (Name == "height")
+        Height = Element.LengthAttribute(Value, TSVGAxis::Vertical);
+    else
+        return false;
+    return true;
+}
+
+Gfx::TRectF TSVGViewportPlacement::Viewport(const TSVGDocument* Document, bool Moved) const
+{
+    const auto Side = [&](const std::optional<float>& Given, TSVGAxis Axis) {
+        if (Given)
+            return std::max(*Given, 0.0f);
+        return Document ? ClampCoordinate(Document->PercentReference(Axis)) : 0.0f;
+    };
+    const float Left = Moved ? X : 0, Top = Moved ? Y : 0;
+    return Gfx::ZVRect(Left, Top, Left + Side(Width, TSVGAxis::Horizontal), Top + Side(Height, TSVGAxis::Vertical));
+}
+
+Gfx::TRectF TSVGNestedSVG::Viewport() const { return FPlacement.Viewport(FDocument, true); }
+
+Gfx::TMatrix TSVGNestedSVG::ContentMatrix() const { return ViewportMatrix(Viewport()); }
+
+std::optional<Gfx::TRectF> TSVGNestedSVG::ContentClip() const { return Viewport(); }
+
+bool TSVGNestedSVG::ReadAttribute(std::string_view Name, std::string_view Value)
+{
+    return FPlacement.Read(*this, Name, Value) || TSVGViewportContainer::ReadAttribute(Name, Value);
+}
+
+TSVGElement* TSVGNestedSVG::NewInstance(TSVGDocument* Document) const { return new TSVGNestedSVG(Document); }
+
+void TSVGNestedSVG::CopyFrom(const TSVGElement& Source)
+{
+    TSVGViewportContainer::CopyFrom(Source);
+    FPlacement = static_cast<const TSVGNestedSVG&>(Source).FPlacement;
+}
+
+TSVGElement* TSVGSymbol::NewInstance(TSVGDocument* Document) const { return new TSVGSymbol(Document); }
 
 void TSVGUse::SetReference(const std::string& Value)
 {
@@ -17,8 +93,8 @@ void TSVGUse::SetReference(const std::string& Value)
 
 void TSVGUse::SetPosition(float X, float Y)
 {
-    FX = ClampCoordinate(X);
-    FY = ClampCoordinate(Y);
+    FPlacement.X = ClampCoordinate(X);
+    FPlacement.Y = ClampCoordinate(Y);
     Changed();
 }
 
@@ -32,7 +108,19 @@ TSVGGraphicElement* TSVGUse::Referenced() const
     return Target;
 }
 
-Gfx::TMatrix TSVGUse::InstanceMatrix() const { return Gfx::CreateTranslateZVMatrix(FX, FY); }
+Gfx::TMatrix TSVGUse::InstanceMatrix() const
+{
+    const Gfx::TMatrix Move = Gfx::CreateTranslateZVMatrix(FPlacement.X, FPlacement.Y);
+    const auto* Symbol = dynamic_cast<const TSVGSymbol*>(Referenced());
+    return Symbol ? Gfx::ZVMatrixMultiply(Symbol->ViewportMatrix(FPlacement.Viewport(FDocument, false)), Move) : Move;
+}
+
+std::optional<Gfx::TRectF> TSVGUse::InstanceClip() const
+{
+    if (!dynamic_cast<const TSVGSymbol*>(Referenced()))
+        return std::nullopt;
+    return FPlacement.Viewport(FDocument, true);
+}
 
 std::optional<Gfx::TRectF> TSVGUse::BoundsUnder(const Gfx::TMatrix& M) const
 {
@@ -40,18 +128,16 @@ std::optional<Gfx::TRectF> TSVGUse::BoundsUnder(const Gfx::TMatrix& M) const
     const TSVGGraphicElement* Target = Referenced();
     if (!Expansion.Entered() || !Target)
         return std::nullopt;
-    return Target->BoundsUnder(Gfx::ZVMatrixMultiply(Target->Matrix(), Gfx::ZVMatrixMultiply(InstanceMatrix(), M)));
+    return ClipBounds(
+        Target->BoundsUnder(Gfx::ZVMatrixMultiply(Target->Matrix(), Gfx::ZVMatrixMultiply(InstanceMatrix(), M))),
+        InstanceClip(), M);
 }
 
 bool TSVGUse::ReadAttribute(std::string_view Name, std::string_view Value)
 {
     if (Name == "href" || Name == "xlink:href")
         FReference = ParseHref(Value);
-    else if (Name == "x")
-        FX = LengthAttribute(Value, TSVGAxis::Horizontal).value_or(FX);
-    else if (Name == "y")
-        FY = LengthAttribute(Value, TSVGAxis::Vertical).value_or(FY);
-    else
+    else if (!FPlacement.Read(*this, Name, Value))
         return TSVGGraphicElement::ReadAttribute(Name, Value);
     return true;
 }
@@ -63,8 +149,7 @@ void TSVGUse::CopyFrom(const TSVGElement& Source)
     TSVGGraphicElement::CopyFrom(Source);
     const auto& S = static_cast<const TSVGUse&>(Source);
     FReference = S.FReference;
-    FX = S.FX;
-    FY = S.FY;
+    FPlacement = S.FPlacement;
 }
 
 namespace {

@@ -2,8 +2,10 @@
 // Elements that hold others: groups, definitions and use references.
 
 #include "platform/svg/SVGGraphicElement.h"
+#include "platform/svg/SVGViewport.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace Svg {
@@ -11,6 +13,68 @@ namespace Svg {
 class TSVGGroup : public TSVGGraphicElement {
 public:
     using TSVGGraphicElement::TSVGGraphicElement;
+
+protected:
+    TSVGElement* NewInstance(TSVGDocument* Document) const override;
+};
+
+// Where a nested svg or a use puts its viewport: x, y, and a width and height that are 100 % of
+// the drawing's viewport when missing.
+struct TSVGViewportPlacement {
+    float X = 0, Y = 0;
+    std::optional<float> Width, Height;
+    // Reads x, y, width or height; false for other attributes.
+    bool Read(const TSVGElement& Element, std::string_view Name, std::string_view Value);
+    // The viewport moved to X, Y (Moved) or at the origin.
+    Gfx::TRectF Viewport(const TSVGDocument* Document, bool Moved) const;
+};
+
+// What nested svg elements and symbols share: a viewBox fitted into their viewport as
+// preserveAspectRatio says.
+class TSVGViewportContainer : public TSVGGroup {
+public:
+    using TSVGGroup::TSVGGroup;
+
+    const std::optional<Gfx::TRectF>& ViewBox() const { return FViewBox; }
+    const TSVGPreserveAspectRatio& AspectRatio() const { return FAspectRatio; }
+    // Content coordinates to those of Viewport: the viewBox fitted into it, or without one a
+    // move to its corner.
+    Gfx::TMatrix ViewportMatrix(const Gfx::TRectF& Viewport) const;
+
+    bool ReadAttribute(std::string_view Name, std::string_view Value) override;
+
+protected:
+    void CopyFrom(const TSVGElement& Source) override;
+
+private:
+    std::optional<Gfx::TRectF> FViewBox;
+    TSVGPreserveAspectRatio FAspectRatio;
+};
+
+// An svg inside the drawing: a new viewport at x, y of width by height (100 % when missing),
+// which clips its content.
+class TSVGNestedSVG : public TSVGViewportContainer {
+public:
+    using TSVGViewportContainer::TSVGViewportContainer;
+
+    // In the element's own coordinates.
+    Gfx::TRectF Viewport() const;
+    Gfx::TMatrix ContentMatrix() const override;
+    std::optional<Gfx::TRectF> ContentClip() const override;
+    bool ReadAttribute(std::string_view Name, std::string_view Value) override;
+
+protected:
+    TSVGElement* NewInstance(TSVGDocument* Document) const override;
+    void CopyFrom(const TSVGElement& Source) override;
+
+private:
+    TSVGViewportPlacement FPlacement;
+};
+
+// Content drawn only through a use, which gives it its viewport.
+class TSVGSymbol : public TSVGViewportContainer {
+public:
+    using TSVGViewportContainer::TSVGViewportContainer;
 
 protected:
     TSVGElement* NewInstance(TSVGDocument* Document) const override;
@@ -26,7 +90,8 @@ protected:
 };
 
 // Draws the element it refers to (by id in the same document), moved by X and Y, with its
-// own style as the one the referenced content inherits.
+// own style as the one the referenced content inherits. A symbol is drawn into the viewport of
+// the use's width and height (100 % when missing), which clips it.
 class TSVGUse : public TSVGGraphicElement {
 public:
     using TSVGGraphicElement::TSVGGraphicElement;
@@ -34,8 +99,8 @@ public:
     // The plain id of the referenced element.
     const std::string& Reference() const { return FReference; }
     void SetReference(const std::string& Value);
-    float GetX() const { return FX; }
-    float GetY() const { return FY; }
+    float GetX() const { return FPlacement.X; }
+    float GetY() const { return FPlacement.Y; }
     void SetPosition(float X, float Y);
 
     // The referenced graphic element, or null when it is missing, not graphic, or contains
@@ -43,6 +108,8 @@ public:
     TSVGGraphicElement* Referenced() const;
     // The transform from the referenced element's parent space to this use's own space.
     Gfx::TMatrix InstanceMatrix() const;
+    // The viewport of a referenced symbol in this use's own space; nothing for other content.
+    std::optional<Gfx::TRectF> InstanceClip() const;
 
     std::optional<Gfx::TRectF> BoundsUnder(const Gfx::TMatrix& M) const override;
     bool ReadAttribute(std::string_view Name, std::string_view Value) override;
@@ -85,7 +152,7 @@ protected:
 
 private:
     std::string FReference;
-    float FX = 0, FY = 0;
+    TSVGViewportPlacement FPlacement;
     mutable bool FExpanding = false;
 };
 

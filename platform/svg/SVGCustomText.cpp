@@ -5,17 +5,6 @@
 
 namespace Svg {
 
-namespace {
-
-// The first value of a coordinate list (x="10 20 30" places only the first character here).
-std::optional<float> FirstCoordinate(const TSVGElement& E, std::string_view Value, TSVGAxis Axis)
-{
-    const std::string_view T = TrimSpaces(Value);
-    return E.LengthAttribute(T.substr(0, T.find_first_of(" ,\t\r\n")), Axis);
-}
-
-} // namespace
-
 void TSVGCustomText::SetText(const std::string& Value)
 {
     FText = Value;
@@ -24,9 +13,26 @@ void TSVGCustomText::SetText(const std::string& Value)
 
 void TSVGCustomText::SetPosition(std::optional<float> X, std::optional<float> Y)
 {
-    FX = X ? std::optional<float>(ClampCoordinate(*X)) : std::nullopt;
-    FY = Y ? std::optional<float>(ClampCoordinate(*Y)) : std::nullopt;
+    FPositions.X = X ? std::vector<float>{ClampCoordinate(*X)} : std::vector<float>{};
+    FPositions.Y = Y ? std::vector<float>{ClampCoordinate(*Y)} : std::vector<float>{};
     Changed();
+}
+
+std::optional<float> TSVGCustomText::First(const std::vector<float>& Values)
+{
+    return Values.empty() ? std::nullopt : std::optional<float>(Values.front());
+}
+
+std::optional<std::vector<float>> TSVGCustomText::CoordinateList(std::string_view Value, TSVGAxis Axis) const
+{
+    std::vector<float> Values;
+    for (const std::string_view Item : ListItems(Value)) {
+        const auto Length = LengthAttribute(Item, Axis);
+        if (!Length)
+            return std::nullopt;
+        Values.push_back(*Length);
+    }
+    return Values;
 }
 
 std::optional<Gfx::TRectF> TSVGCustomText::BoundsUnder(const Gfx::TMatrix& M) const
@@ -35,10 +41,8 @@ std::optional<Gfx::TRectF> TSVGCustomText::BoundsUnder(const Gfx::TMatrix& M) co
     while (const auto* Up = dynamic_cast<const TSVGCustomText*>(Outermost->Parent()))
         Outermost = Up;
     const auto* Above = dynamic_cast<const TSVGGraphicElement*>(Outermost->Parent());
-    const TSVGScratchContext Scratch;
     std::optional<Gfx::TRectF> Bounds;
-    for (const TSVGTextRun& Run :
-         LayoutText(*Outermost, Above ? Above->ComputedStyle() : TSVGStyleValues{}, Scratch.Context()))
+    for (const TSVGTextRun& Run : LayoutText(*Outermost, Above ? Above->ComputedStyle() : TSVGStyleValues{}))
         if (Run.Element == this || Run.Element->HasAncestor(this))
             Bounds = UnionBounds(Bounds, RunBounds(Run, M));
     return Bounds;
@@ -46,17 +50,24 @@ std::optional<Gfx::TRectF> TSVGCustomText::BoundsUnder(const Gfx::TMatrix& M) co
 
 bool TSVGCustomText::ReadAttribute(std::string_view Name, std::string_view Value)
 {
-    if (Name == "x")
-        FX = FirstCoordinate(*this, Value, TSVGAxis::Horizontal);
-    else if (Name == "y")
-        FY = FirstCoordinate(*this, Value, TSVGAxis::Vertical);
-    else if (Name == "dx")
-        FDX = FirstCoordinate(*this, Value, TSVGAxis::Horizontal).value_or(0);
-    else if (Name == "dy")
-        FDY = FirstCoordinate(*this, Value, TSVGAxis::Vertical).value_or(0);
-    else
-        return TSVGGraphicElement::ReadAttribute(Name, Value);
-    return true;
+    struct TList {
+        std::string_view Name;
+        std::vector<float> TSVGCharacterPositions::*Values;
+        TSVGAxis Axis;
+    };
+    static constexpr TList Lists[] = {{"x", &TSVGCharacterPositions::X, TSVGAxis::Horizontal},
+                                      {"y", &TSVGCharacterPositions::Y, TSVGAxis::Vertical},
+                                      {"dx", &TSVGCharacterPositions::DX, TSVGAxis::Horizontal},
+                                      {"dy", &TSVGCharacterPositions::DY, TSVGAxis::Vertical},
+                                      {"rotate", &TSVGCharacterPositions::Rotate, TSVGAxis::Horizontal}};
+    for (const TList& List : Lists) {
+        if (Name != List.Name)
+            continue;
+        // A malformed list is left out, as a malformed attribute is.
+        FPositions.*List.Values = CoordinateList(Value, List.Axis).value_or(std::vector<float>{});
+        return true;
+    }
+    return TSVGGraphicElement::ReadAttribute(Name, Value);
 }
 
 void TSVGCustomText::CopyFrom(const TSVGElement& Source)
@@ -64,10 +75,7 @@ void TSVGCustomText::CopyFrom(const TSVGElement& Source)
     TSVGGraphicElement::CopyFrom(Source);
     const auto& S = static_cast<const TSVGCustomText&>(Source);
     FText = S.FText;
-    FX = S.FX;
-    FY = S.FY;
-    FDX = S.FDX;
-    FDY = S.FDY;
+    FPositions = S.FPositions;
 }
 
 TSVGElement* TSVGText::NewInstance(TSVGDocument* Document) const { return new TSVGText(Document); }

@@ -6,8 +6,18 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Svg {
+
+// Where the characters of a text element go, one value per character: the n-th value is for
+// the n-th character of the element, its spans' characters included (a span's own values win
+// for its characters). X and Y place a character, and it starts a new chunk of text that its
+// anchor aligns; DX and DY move it and everything after it; Rotate turns it about its origin
+// (degrees, clockwise), and its last value goes on for the characters after.
+struct TSVGCharacterPositions {
+    std::vector<float> X, Y, DX, DY, Rotate;
+};
 
 // A run of characters. Its own text comes first, then its children (spans) in order.
 class TSVGCustomText : public TSVGGraphicElement {
@@ -16,16 +26,18 @@ public:
 
     const std::string& Text() const { return FText; }
     void SetText(const std::string& Value);
-    // The start of the run; nothing continues where the text before it ended.
-    std::optional<float> GetX() const { return FX; }
-    std::optional<float> GetY() const { return FY; }
+    // The start of the run (the first x and y); nothing continues where the text before it ended.
+    std::optional<float> GetX() const { return First(FPositions.X); }
+    std::optional<float> GetY() const { return First(FPositions.Y); }
+    // Places the first character; the other characters then follow it.
     void SetPosition(std::optional<float> X, std::optional<float> Y);
-    // How far the run moves from where it would start (dx, dy); what follows keeps the move.
-    float GetDX() const { return FDX; }
-    float GetDY() const { return FDY; }
+    // How far the run moves from where it would start (the first dx, dy); what follows keeps the move.
+    float GetDX() const { return First(FPositions.DX).value_or(0); }
+    float GetDY() const { return First(FPositions.DY).value_or(0); }
+    const TSVGCharacterPositions& CharacterPositions() const { return FPositions; }
 
-    // The boxes of this run and its spans' as laid out within the whole text, from the font's
-    // metrics; along a path, the path's box grown by the glyphs' height.
+    // The boxes of this run's and its spans' glyphs as laid out within the whole text: each
+    // glyph's advance by the font's ascent and descent, turned with the glyph.
     std::optional<Gfx::TRectF> BoundsUnder(const Gfx::TMatrix& M) const override;
     bool ReadAttribute(std::string_view Name, std::string_view Value) override;
 
@@ -33,9 +45,12 @@ protected:
     void CopyFrom(const TSVGElement& Source) override;
 
 private:
+    static std::optional<float> First(const std::vector<float>& Values);
+    // A list of lengths; nothing when an item is malformed.
+    std::optional<std::vector<float>> CoordinateList(std::string_view Value, TSVGAxis Axis) const;
+
     std::string FText;
-    std::optional<float> FX, FY;
-    float FDX = 0, FDY = 0;
+    TSVGCharacterPositions FPositions;
 };
 
 class TSVGText : public TSVGCustomText {

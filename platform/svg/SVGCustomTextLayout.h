@@ -1,13 +1,12 @@
 #pragma once
-// Where the runs of a text element go: one run per element with characters, placed one after
-// the other as the spans continue each other. Drawing, bounds and hit tests share it.
+// Where the glyphs of a text element go: its characters, its spans' included, shaped run by run
+// and placed in chunks (each absolute x or y starts one, and its anchor aligns it as a whole),
+// or along a path. Drawing, bounds and hit tests share it.
 
-#include "platform/graphics/ZVPathData.h"
 #include "platform/svg/SVGPaint.h"
 #include "platform/svg/SVGStyle.h"
 #include "platform/svg/SVGText.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,22 +14,21 @@ namespace Svg {
 
 class TSVGCustomText;
 
+// The characters of one element that one chunk holds, in one style.
 struct TSVGTextRun {
     const TSVGCustomText* Element = nullptr;
     TSVGStyleValues Style;
-    // Plain runs: the start of the baseline, anchor already applied.
-    double X = 0, Y = 0;
-    Paint::TTextMetrics Metrics;
-    // Runs along a path: the path in the text's coordinates and the start distance on it.
-    bool OnPath = false;
-    std::shared_ptr<const Gfx::TZVPathData> Path;
-    double StartOffset = 0;
+    // In the text's coordinates.
+    std::vector<Paint::TPlacedGlyph> Glyphs;
+    // Each glyph's advance by the font's ascent and descent, turned with the glyph.
+    std::optional<Gfx::TRectF> Box;
 };
 
-// The runs of Text and its visible spans, in order, for a text whose parent draws with Inherited.
-std::vector<TSVGTextRun> LayoutText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited, cairo_t* Cr);
+// The runs of Text and its visible spans, in order, for a text whose parent draws with
+// Inherited; runs without glyphs are left out.
+std::vector<TSVGTextRun> LayoutText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited);
 
-// The box of a run in the text's coordinates mapped by M; nothing for an empty run.
+// The box of a run in the text's coordinates mapped by M; nothing for a run without glyphs.
 std::optional<Gfx::TRectF> RunBounds(const TSVGTextRun& Run, const Gfx::TMatrix& M);
 
 // A context over a one-pixel surface, for measuring and hit testing outside any drawing.

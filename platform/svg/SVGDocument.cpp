@@ -144,11 +144,8 @@ bool TSVGDocument::ReadAttribute(std::string_view Name, std::string_view Value)
         if (L && L->Value() >= 0)
             (Name == "width" ? FWidth : FHeight) = *L;
     } else if (Name == "viewBox") {
-        const auto Numbers = ParseNumberList(Value);
-        if (Numbers && Numbers->size() == 4 && (*Numbers)[2] > 0 && (*Numbers)[3] > 0) {
-            const auto& N = *Numbers;
-            FViewBox = Gfx::ZVRect(N[0], N[1], ClampCoordinate(double(N[0]) + N[2]), ClampCoordinate(double(N[1]) + N[3]));
-        }
+        if (const auto Box = ParseViewBox(Value))
+            FViewBox = Box;
     } else if (Name == "preserveAspectRatio") {
         FViewBoxAspectRatio.Parse(Value);
     } else if (Name == "x" || Name == "y" || Name == "version" || Name == "baseProfile") {

@@ -140,7 +140,14 @@ std::optional<float> TSVGElement::LengthAttribute(std::string_view Value, TSVGAx
     if (!Length)
         return std::nullopt;
     const double Reference = FDocument ? FDocument->PercentReference(Axis) : 0;
-    return ClampCoordinate(Length->ToPixels(Reference));
+    double FontSize = TSVGStyleValues().FontSize;
+    if (Length->Unit() == TSVGUnit::Em || Length->Unit() == TSVGUnit::Ex)
+        for (const TSVGElement* E = this; E; E = E->Parent())
+            if (const auto* Graphic = dynamic_cast<const TSVGGraphicElement*>(E)) {
+                FontSize = Graphic->ComputedStyle().FontSize;
+                break;
+            }
+    return ClampCoordinate(Length->ToPixels(Reference, FontSize));
 }
 
 void TSVGElement::CopyFrom(const TSVGElement& Source) { FTag = Source.FTag; }

@@ -75,8 +75,8 @@ public:
 
     // Reads one attribute of the file; false when the element does not know it.
     virtual bool ReadAttribute(std::string_view Name, std::string_view Value);
-    // A length attribute in user units, percentages of the document's viewport along Axis;
-    // nothing when malformed.
+    // A length attribute in user units, percentages of the document's viewport along Axis and
+    // em and ex of the element's font; nothing when malformed.
     std::optional<float> LengthAttribute(std::string_view Value, TSVGAxis Axis) const;
 
 protected:

@@ -37,12 +37,36 @@ bool TSVGGradientStop::ReadAttribute(std::string_view Name, std::string_view Val
         ApplyStyleAttribute(Value, Values, Set);
     else if (!ApplyDeclaration(Name, Value, Values, Set))
         return TSVGElement::ReadAttribute(Name, Value);
-    // The file reads style last, so its entries win over the attributes.
-    if (Set.Contains(TSVGStyleProperty::StopColor))
-        FBrush.FColor = Values.StopColor;
+    // The file reads style last, so its entries win over the attributes; color comes before
+    // stop-color, so that currentColor finds it.
+    if (Set.Contains(TSVGStyleProperty::Color))
+        FColorProperty = Values.Color;
+    if (Set.Contains(TSVGStyleProperty::StopColor)) {
+        const auto* Gradient = dynamic_cast<const TSVGCustomGradient*>(Parent());
+        switch (Values.StopColorSource) {
+        case TSVGStopColorSource::Own: FBrush.FColor = Values.StopColor; break;
+        case TSVGStopColorSource::CurrentColor: FBrush.FColor = CurrentColor(); break;
+        case TSVGStopColorSource::Inherit:
+            FBrush.FColor = (Gradient ? Gradient->StopColorProperty() : std::nullopt).value_or(0xFF000000);
+            break;
+        }
+    }
     if (Set.Contains(TSVGStyleProperty::StopOpacity))
         FStopOpacity = Values.StopOpacity;
     return true;
+}
+
+Gdip::TZVGPColor TSVGGradientStop::CurrentColor() const
+{
+    if (FColorProperty)
+        return *FColorProperty;
+    for (const TSVGElement* P = Parent(); P; P = P->Parent()) {
+        if (const auto* Gradient = dynamic_cast<const TSVGCustomGradient*>(P); Gradient && Gradient->ColorProperty())
+            return *Gradient->ColorProperty();
+        if (const auto* Graphic = dynamic_cast<const TSVGGraphicElement*>(P))
+            return Graphic->ComputedStyle().Color;
+    }
+    return 0xFF000000;
 }
 
 TSVGElement* TSVGGradientStop::NewInstance(TSVGDocument* Document) const { return new TSVGGradientStop(Document); }
@@ -54,6 +78,7 @@ void TSVGGradientStop::CopyFrom(const TSVGElement& Source)
     FOffset = S.FOffset;
     FBrush.FColor = S.FBrush.FColor;
     FStopOpacity = S.FStopOpacity;
+    FColorProperty = S.FColorProperty;
 }
 
 // --- gradients
@@ -173,6 +198,17 @@ bool TSVGCustomGradient::ReadAttribute(std::string_view Name, std::string_view V
             FTransform = *M;
             MarkSet(atTransform);
         }
+    } else if (Name == "color" || Name == "stop-color" || Name == "style") {
+        TSVGStyleValues Values;
+        TSVGPropertySet Set;
+        if (Name == "style")
+            ApplyStyleAttribute(Value, Values, Set);
+        else
+            ApplyDeclaration(Name, Value, Values, Set);
+        if (Set.Contains(TSVGStyleProperty::Color))
+            FColorProperty = Values.Color;
+        if (Set.Contains(TSVGStyleProperty::StopColor) && Values.StopColorSource == TSVGStopColorSource::Own)
+            FStopColorProperty = Values.StopColor;
     } else if (Name == "spreadMethod") {
         const std::string_view V = TrimSpaces(Value);
         if (V == "pad" || V == "reflect" || V == "repeat") {
@@ -209,6 +245,8 @@ void TSVGCustomGradient::CopyFrom(const TSVGElement& Source)
     FTransform = S.FTransform;
     FSpread = S.FSpread;
     FSet = S.FSet;
+    FColorProperty = S.FColorProperty;
+    FStopColorProperty = S.FStopColorProperty;
 }
 
 bool TSVGLinearGradient::ReadAttribute(std::string_view Name, std::string_view Value)
@@ -251,6 +289,7 @@ bool TSVGRadialGradient::ReadAttribute(std::string_view Name, std::string_view V
     else if (Name == "r") ReadGradientLength(Value, atR, FR);
     else if (Name == "fx") ReadGradientLength(Value, atFx, FFx);
     else if (Name == "fy") ReadGradientLength(Value, atFy, FFy);
+    else if (Name == "fr") ReadGradientLength(Value, atFr, FFr);
     else return TSVGCustomGradient::ReadAttribute(Name, Value);
     return true;
 }
@@ -267,6 +306,7 @@ void TSVGRadialGradient::ApplyOwnGeometry(TSVGGradientGeometry& G) const
     if (IsSet(atR)) G.R = std::max(0.0f, LengthValue(FR, G.Units, A::Diagonal));
     if (IsSet(atFx)) G.Fx = LengthValue(FFx, G.Units, A::Horizontal);
     if (IsSet(atFy)) G.Fy = LengthValue(FFy, G.Units, A::Vertical);
+    if (IsSet(atFr)) G.Fr = std::max(0.0f, LengthValue(FFr, G.Units, A::Diagonal));
 }
 
 void TSVGRadialGradient::CopyFrom(const TSVGElement& Source)
@@ -278,6 +318,7 @@ void TSVGRadialGradient::CopyFrom(const TSVGElement& Source)
     FR = S.FR;
     FFx = S.FFx;
     FFy = S.FFy;
+    FFr = S.FFr;
 }
 
 } // namespace Svg

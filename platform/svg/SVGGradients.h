@@ -6,6 +6,7 @@
 #include "platform/svg/SVGElement.h"
 #include "platform/svg/SVGLength.h"
 
+#include <optional>
 #include <vector>
 
 namespace Svg {
@@ -34,9 +35,14 @@ protected:
     void CopyFrom(const TSVGElement& Source) override;
 
 private:
+    // What currentColor stands for here: the stop's color, else its gradient's, else that of
+    // the elements holding the gradient.
+    Gdip::TZVGPColor CurrentColor() const;
+
     float FOffset = 0;
     TSVGStopBrush FBrush;
     float FStopOpacity = 1;
+    std::optional<Gdip::TZVGPColor> FColorProperty;
 };
 
 // A gradient with everything inherited through href resolved. Coordinates are fractions of
@@ -44,7 +50,7 @@ private:
 struct TSVGGradientGeometry {
     bool Radial = false;
     float X1 = 0, Y1 = 0, X2 = 1, Y2 = 0;
-    float Cx = 0.5f, Cy = 0.5f, R = 0.5f, Fx = 0.5f, Fy = 0.5f;
+    float Cx = 0.5f, Cy = 0.5f, R = 0.5f, Fx = 0.5f, Fy = 0.5f, Fr = 0;
     TSVGGradientUnits Units = TSVGGradientUnits::ObjectBoundingBox;
     Gfx::TMatrix Transform;
     TSVGSpreadMethod Spread = TSVGSpreadMethod::Pad;
@@ -75,11 +81,14 @@ public:
     // This gradient with what it inherits; a cycle of references ends where it closes, and
     // a chain ends after 64 gradients.
     TSVGGradientGeometry Resolve() const;
+    // The gradient's own color and stop-color properties, which its stops may take.
+    std::optional<Gdip::TZVGPColor> ColorProperty() const { return FColorProperty; }
+    std::optional<Gdip::TZVGPColor> StopColorProperty() const { return FStopColorProperty; }
 
     bool ReadAttribute(std::string_view Name, std::string_view Value) override;
 
 protected:
-    enum TAttribute { atUnits, atTransform, atSpread, atX1, atY1, atX2, atY2, atCx, atCy, atR, atFx, atFy, atCount };
+    enum TAttribute { atUnits, atTransform, atSpread, atX1, atY1, atX2, atY2, atCx, atCy, atR, atFx, atFy, atFr, atCount };
     bool IsSet(TAttribute A) const { return FSet & (1u << A); }
     void MarkSet(TAttribute A) { FSet |= 1u << A; }
     // Applies this class's own attributes that are set (and those of its kind only).
@@ -99,6 +108,7 @@ private:
     Gfx::TMatrix FTransform;
     TSVGSpreadMethod FSpread = TSVGSpreadMethod::Pad;
     uint32_t FSet = 0;
+    std::optional<Gdip::TZVGPColor> FColorProperty, FStopColorProperty;
 };
 
 class TSVGLinearGradient : public TSVGCustomGradient {
@@ -126,7 +136,7 @@ protected:
     void CopyFrom(const TSVGElement& Source) override;
 
 private:
-    TSVGLength FCx, FCy, FR, FFx, FFy;
+    TSVGLength FCx, FCy, FR, FFx, FFy, FFr;
 };
 
 } // namespace Svg

@@ -1,11 +1,38 @@
 #include "platform/svg/SVGGraphicElement.h"
 
 #include "platform/svg/SVGContainers.h"
+#include "platform/svg/SVGDocument.h"
 #include "platform/svg/SVGValueParser.h"
 
 #include <algorithm>
 
 namespace Svg {
+
+namespace {
+
+// Relative lengths read on an element count from its font, its parent's and the viewport.
+class TElementLengthBase : public TSVGLengthBase {
+public:
+    explicit TElementLengthBase(const TSVGGraphicElement& Element) : FElement(Element) {}
+    double FontSize() const override { return FElement.ComputedStyle().FontSize; }
+    double ParentFontSize() const override
+    {
+        for (const TSVGElement* P = FElement.Parent(); P; P = P->Parent())
+            if (const auto* Graphic = dynamic_cast<const TSVGGraphicElement*>(P))
+                return Graphic->ComputedStyle().FontSize;
+        return TSVGStyleValues().FontSize;
+    }
+    double Diagonal() const override
+    {
+        const TSVGDocument* D = FElement.GetDocument();
+        return D ? D->PercentReference(TSVGAxis::Diagonal) : 0;
+    }
+
+private:
+    const TSVGGraphicElement& FElement;
+};
+
+} // namespace
 
 TSVGGraphicElement::TSVGGraphicElement(TSVGDocument* Document)
     : TSVGElement(Document), FFill(*this), FStroke(*this)
@@ -57,19 +84,29 @@ std::optional<Gfx::TRectF> TSVGGraphicElement::BoundsUnder(const Gfx::TMatrix& M
         Geometry.ApplyMatrix(M);
         Bounds = Geometry.GetBounds();
     }
+    std::optional<Gfx::TRectF> Content;
+    const Gfx::TMatrix Inner = Gfx::ZVMatrixMultiply(ContentMatrix(), M);
     for (const TSVGElement* Child : Items())
-        if (const auto* Graphic = dynamic_cast<const TSVGGraphicElement*>(Child))
-            Bounds = UnionBounds(Bounds, Graphic->BoundsUnder(Gfx::ZVMatrixMultiply(Graphic->Matrix(), M)));
-    return Bounds;
+        if (const auto* Graphic = DrawnInPlace(Child))
+            Content = UnionBounds(Content, Graphic->BoundsUnder(Gfx::ZVMatrixMultiply(Graphic->Matrix(), Inner)));
+    return UnionBounds(Bounds, ClipBounds(Content, ContentClip(), M));
 }
 
 bool TSVGGraphicElement::GetGeometry(Gfx::TZVPathData&) const { return false; }
+
+Gfx::TMatrix TSVGGraphicElement::ContentMatrix() const { return Gfx::ZVIdentityMatrix(); }
+
+std::optional<Gfx::TRectF> TSVGGraphicElement::ContentClip() const { return std::nullopt; }
 
 TSVGStyleValues TSVGGraphicElement::ResolveStyle(const TSVGStyleValues& Inherited) const
 {
     TSVGStyleValues Values = InheritedStyle(Inherited);
     CopyProperties(FAttributes, FAttributeSet, Values);
     CopyProperties(FStyle, FStyleProperties.Value(), Values);
+    // currentColor is inherited as itself and stands for the color of each element drawing with it.
+    for (TSVGPaintValue* Paint : {&Values.Fill, &Values.Stroke})
+        if (Paint->CurrentColor)
+            Paint->Color = Values.Color;
     return Values;
 }
 
@@ -90,12 +127,12 @@ bool TSVGGraphicElement::ReadAttribute(std::string_view Name, std::string_view V
     }
     if (Name == "style") {
         TSVGPropertySet Set = FStyleProperties.Value();
-        ApplyStyleAttribute(Value, FStyle, Set);
+        ApplyStyleAttribute(Value, FStyle, Set, TElementLengthBase(*this));
         TakeDisplay(FStyle, Set);
         FStyleProperties.SetValue(Set);
         return true;
     }
-    if (ApplyDeclaration(Name, Value, FAttributes, FAttributeSet)) {
+    if (ApplyDeclaration(Name, Value, FAttributes, FAttributeSet, TElementLengthBase(*this))) {
         TakeDisplay(FAttributes, FAttributeSet);
         RefreshMirrors();
         return true;
@@ -139,6 +176,24 @@ void TSVGGraphicElement::RefreshMirrors()
 {
     FFill.RefreshMirror();
     FStroke.RefreshMirror();
+}
+
+std::optional<Gfx::TRectF> ClipBounds(const std::optional<Gfx::TRectF>& Bounds, const std::optional<Gfx::TRectF>& Clip,
+                                      const Gfx::TMatrix& M)
+{
+    if (!Bounds || !Clip)
+        return Bounds;
+    const Gfx::TRectF C = Gfx::ZVTransformRect(*Clip, M);
+    const Gfx::TRectF Cut = Gfx::ZVRect(std::max(Bounds->Left, C.Left), std::max(Bounds->Top, C.Top),
+                                        std::min(Bounds->Right, C.Right), std::min(Bounds->Bottom, C.Bottom));
+    if (Cut.Left > Cut.Right || Cut.Top > Cut.Bottom)
+        return std::nullopt;
+    return Cut;
+}
+
+const TSVGGraphicElement* DrawnInPlace(const TSVGElement* Child)
+{
+    return dynamic_cast<const TSVGSymbol*>(Child) ? nullptr : dynamic_cast<const TSVGGraphicElement*>(Child);
 }
 
 std::optional<Gfx::TRectF> UnionBounds(const std::optional<Gfx::TRectF>& A, const std::optional<Gfx::TRectF>& B)

@@ -44,6 +44,11 @@ public:
     // without one of their own (groups, texts).
     virtual bool GetGeometry(Gfx::TZVPathData& Path) const;
 
+    // Where a viewport puts its children: the transform from their coordinates to its own, and
+    // the rectangle (own coordinates) that clips them. Identity and no clip for other elements.
+    virtual Gfx::TMatrix ContentMatrix() const;
+    virtual std::optional<Gfx::TRectF> ContentClip() const;
+
     // What the element draws with when its parent draws with Inherited.
     TSVGStyleValues ResolveStyle(const TSVGStyleValues& Inherited) const;
     // What the element draws with in its place in the tree.
@@ -78,5 +83,11 @@ private:
 
 // The union of two optional rectangles.
 std::optional<Gfx::TRectF> UnionBounds(const std::optional<Gfx::TRectF>& A, const std::optional<Gfx::TRectF>& B);
+// Bounds cut to Clip mapped by M; nothing when they do not meet or there are no bounds.
+std::optional<Gfx::TRectF> ClipBounds(const std::optional<Gfx::TRectF>& Bounds, const std::optional<Gfx::TRectF>& Clip,
+                                      const Gfx::TMatrix& M);
+// Child as a graphic element drawn where it stands; null for others (definitions, and symbols,
+// which only uses draw).
+const TSVGGraphicElement* DrawnInPlace(const TSVGElement* Child);
 
 } // namespace Svg

@@ -32,8 +32,8 @@ struct TGradient {
     TGradientUnits Units = TGradientUnits::ObjectBoundingBox;
     // Linear: from (X1, Y1) to (X2, Y2).
     float X1 = 0, Y1 = 0, X2 = 1, Y2 = 0;
-    // Radial: the circle (Cx, Cy, R) with its focus at (Fx, Fy).
-    float Cx = 0.5f, Cy = 0.5f, R = 0.5f, Fx = 0.5f, Fy = 0.5f;
+    // Radial: from the focal circle (Fx, Fy, Fr) to the circle (Cx, Cy, R).
+    float Cx = 0.5f, Cy = 0.5f, R = 0.5f, Fx = 0.5f, Fy = 0.5f, Fr = 0;
     // gradientTransform, applied before the bounding-box mapping.
     Gfx::TMatrix Transform;
     TSpreadMethod Spread = TSpreadMethod::Pad;
@@ -49,6 +49,9 @@ struct TPaint {
     // fill-opacity or stroke-opacity, 0..1, multiplied into every colour of the paint.
     float Opacity = 1;
     TGradient Gradient;
+    // A gradient that cannot span a box without width or height paints Color instead;
+    // without a fallback it paints nothing there.
+    bool Fallback = false;
 };
 
 enum class TLineCap { Butt, Round, Square };
@@ -94,7 +97,7 @@ void AppendPath(cairo_t* Cr, const Gfx::TZVPathData& Path);
 
 // Fill and stroke the context's current path and keep it, so that a stroke can follow a
 // fill. An objectBoundingBox gradient spans the path's geometry; when that box has no width
-// or no height the paint draws nothing.
+// or no height the paint draws its fallback colour, or nothing.
 void FillCurrentPath(cairo_t* Cr, const TPaint& Paint, TFillRule Rule);
 void StrokeCurrentPath(cairo_t* Cr, const TPaint& Paint, const TStroke& Stroke);
 

@@ -79,7 +79,8 @@ cairo_pattern_t* CreatePattern(const TGradient& Gradient)
     double Fx = 0;
     double Fy = 0;
     FocusInside(Gradient, Fx, Fy);
-    return cairo_pattern_create_radial(Fx, Fy, 0, Gradient.Cx, Gradient.Cy, Gradient.R);
+    return cairo_pattern_create_radial(Fx, Fy, std::clamp(double(Gradient.Fr), 0.0, double(Gradient.R)), Gradient.Cx,
+                                       Gradient.Cy, Gradient.R);
 }
 
 cairo_extend_t ToCairo(TSpreadMethod Spread)
@@ -119,19 +120,25 @@ bool UserPathExtents(cairo_t* Cr, double& X1, double& Y1, double& X2, double& Y2
     return Any;
 }
 
-// Gradient space to user space: gradientTransform first, then the bounding-box mapping.
-// False when the paint draws nothing (an empty box, or a matrix that cannot be inverted).
-bool PatternMatrix(cairo_t* Cr, const TGradient& Gradient, cairo_matrix_t& UserToPattern)
+// The bounding box an objectBoundingBox gradient spans, as a mapping of the unit square; false
+// when the current path's box has no width or no height.
+bool BoundingBoxMatrix(cairo_t* Cr, cairo_matrix_t& Box)
+{
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    if (!UserPathExtents(Cr, X1, Y1, X2, Y2) || !(X2 - X1 > 0) || !(Y2 - Y1 > 0)) {
+        return false;
+    }
+    cairo_matrix_init(&Box, X2 - X1, 0, 0, Y2 - Y1, X1, Y1);
+    return true;
+}
+
+// Gradient space to user space: gradientTransform first, then Box (the bounding-box mapping,
+// or none for user space). False when the matrix cannot be inverted.
+bool PatternMatrix(const TGradient& Gradient, const cairo_matrix_t* Box, cairo_matrix_t& UserToPattern)
 {
     cairo_matrix_t ToUser = ToCairoMatrix(Gradient.Transform);
-    if (Gradient.Units == TGradientUnits::ObjectBoundingBox) {
-        double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-        if (!UserPathExtents(Cr, X1, Y1, X2, Y2) || !(X2 - X1 > 0) || !(Y2 - Y1 > 0)) {
-            return false;
-        }
-        cairo_matrix_t Box;
-        cairo_matrix_init(&Box, X2 - X1, 0, 0, Y2 - Y1, X1, Y1);
-        cairo_matrix_multiply(&ToUser, &ToUser, &Box);
+    if (Box != nullptr) {
+        cairo_matrix_multiply(&ToUser, &ToUser, Box);
     }
     UserToPattern = ToUser;
     return cairo_matrix_invert(&UserToPattern) == CAIRO_STATUS_SUCCESS;
@@ -166,15 +173,21 @@ bool IsDegenerate(cairo_t* Cr, const TGradient& Gradient, const cairo_matrix_t& 
     return Gradient.R == 0;
 }
 
-bool SetGradientSource(cairo_t* Cr, const TGradient& Gradient, double Opacity)
+bool SetGradientSource(cairo_t* Cr, const TPaint& Paint, double Opacity)
 {
+    const TGradient& Gradient = Paint.Gradient;
+    cairo_matrix_t Box;
+    const bool OnBox = Gradient.Units == TGradientUnits::ObjectBoundingBox;
+    if (OnBox && !BoundingBoxMatrix(Cr, Box)) {
+        return Paint.Fallback && SetSolidSource(Cr, MakeStop(0, Paint.Color, Opacity));
+    }
     const std::vector<TColorStop> Stops = ColorStops(Gradient, Opacity);
     const bool GeometryOk =
         AllFinite({Gradient.X1, Gradient.Y1, Gradient.X2, Gradient.Y2, Gradient.Cx, Gradient.Cy,
-                   Gradient.R, Gradient.Fx, Gradient.Fy}) &&
+                   Gradient.R, Gradient.Fx, Gradient.Fy, Gradient.Fr}) &&
         IsFiniteMatrix(Gradient.Transform) && !(Gradient.R < 0);
     cairo_matrix_t UserToPattern;
-    if (Stops.empty() || !GeometryOk || !PatternMatrix(Cr, Gradient, UserToPattern)) {
+    if (Stops.empty() || !GeometryOk || !PatternMatrix(Gradient, OnBox ? &Box : nullptr, UserToPattern)) {
         return false;
     }
     // A gradient with nowhere to run shows its last colour.
@@ -207,7 +220,7 @@ bool SetPaintSource(cairo_t* Cr, const TPaint& Paint)
     case TPaintKind::Solid:
         return SetSolidSource(Cr, MakeStop(0, Paint.Color, Opacity));
     case TPaintKind::Gradient:
-        return SetGradientSource(Cr, Paint.Gradient, Opacity);
+        return SetGradientSource(Cr, Paint, Opacity);
     case TPaintKind::None:
         break;
     }

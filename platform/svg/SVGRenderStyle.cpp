@@ -22,6 +22,7 @@ Paint::TGradient ToGradient(const TSVGGradientGeometry& G)
     Result.R = G.R;
     Result.Fx = G.Fx;
     Result.Fy = G.Fy;
+    Result.Fr = G.Fr;
     Result.Transform = G.Transform;
     Result.Spread = G.Spread == TSVGSpreadMethod::Reflect  ? Paint::TSpreadMethod::Reflect
                     : G.Spread == TSVGSpreadMethod::Repeat ? Paint::TSpreadMethod::Repeat
@@ -43,6 +44,7 @@ Paint::TPaint ToPaint(const TSVGDocument& Document, const TSVGPaintValue& Value,
         if (const auto* G = dynamic_cast<const TSVGCustomGradient*>(Document.IdTable().Get(Value.URI))) {
             Result.Kind = Paint::TPaintKind::Gradient;
             Result.Gradient = ToGradient(G->Resolve());
+            Result.Fallback = Value.Fallback == TSVGPaintKind::Solid;
             return Result;
         }
         Kind = Value.Fallback;

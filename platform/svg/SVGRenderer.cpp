@@ -32,8 +32,20 @@ std::vector<const TSVGGraphicElement*> AncestorsOf(const TSVGElement& E)
 
 bool HasGraphicChildren(const TSVGGraphicElement& E)
 {
-    return std::any_of(E.Items().begin(), E.Items().end(),
-                       [](const TSVGElement* Child) { return dynamic_cast<const TSVGGraphicElement*>(Child); });
+    return std::any_of(E.Items().begin(), E.Items().end(), [](const TSVGElement* Child) { return DrawnInPlace(Child); });
+}
+
+// Clips the context to Clip (user space) when there is one; false when nothing can show through.
+bool ClipTo(cairo_t* Cr, const std::optional<Gfx::TRectF>& Clip)
+{
+    if (!Clip)
+        return true;
+    if (!(Clip->Width() > 0) || !(Clip->Height() > 0))
+        return false;
+    cairo_new_path(Cr);
+    cairo_rectangle(Cr, Clip->Left, Clip->Top, Clip->Width(), Clip->Height());
+    cairo_clip(Cr);
+    return true;
 }
 
 // A shape that paints only its fill or only its stroke looks the same with its opacity folded
@@ -52,7 +64,8 @@ void FoldOpacityOfSinglePaintShape(const TSVGGraphicElement& E, TSVGStyleValues&
     Style.Opacity = 1;
 }
 
-// Opens what an element puts around its content: its matrix and, below full opacity, a group.
+// Opens what an element puts around its content: its matrix, below full opacity a group, and
+// for a viewport its clip and the matrix of its content.
 class TElementFrame {
 public:
     TElementFrame(cairo_t* Cr, const TSVGGraphicElement& E, const TSVGStyleValues& Style) : FCr(Cr)
@@ -63,6 +76,7 @@ public:
         FGroup = FOpen && FOpacity < 1;
         if (FGroup)
             Paint::PushOpacity(FCr);
+        FOpen = FOpen && ClipTo(FCr, E.ContentClip()) && ApplyMatrix(FCr, E.ContentMatrix());
     }
     ~TElementFrame()
     {
@@ -148,7 +162,7 @@ private:
         const TSVGStyleValues Style = E.ResolveStyle(Inherited);
         const TElementFrame Frame(FCr, E, Style);
         for (const TSVGElement* Child : E.Items())
-            if (const auto* G = dynamic_cast<const TSVGGraphicElement*>(Child)) {
+            if (const auto* G = DrawnInPlace(Child)) {
                 if (Frame.Open())
                     Walk(*G, Style);
                 else if (G == FTarget || FTarget->HasAncestor(G))
@@ -171,7 +185,7 @@ private:
         }
         DrawOwn(E, Style);
         for (const TSVGElement* Child : E.Items())
-            if (const auto* G = dynamic_cast<const TSVGGraphicElement*>(Child))
+            if (const auto* G = DrawnInPlace(Child))
                 DrawSubtree(*G, Style);
     }
 
@@ -183,7 +197,7 @@ private:
             if (!Expansion.Entered() || !Content)
                 return;
             cairo_save(FCr);
-            if (ApplyMatrix(FCr, Use->InstanceMatrix()))
+            if (ClipTo(FCr, Use->InstanceClip()) && ApplyMatrix(FCr, Use->InstanceMatrix()))
                 DrawSubtree(*Content, Style);
             cairo_restore(FCr);
             return;
@@ -197,18 +211,10 @@ private:
 
     void DrawText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited)
     {
-        for (const TSVGTextRun& Run : LayoutText(Text, Inherited, FCr)) {
-            if (!Run.Style.Visible)
-                continue;
-            const Paint::TPaint Fill = FillPaint(FDocument, Run.Style);
-            const Paint::TPaint Stroke = StrokePaint(FDocument, Run.Style);
-            if (Run.OnPath && Run.Path)
-                Paint::DrawTextOnPath(FCr, Run.Element->Text(), *Run.Path, Run.StartOffset, FontOf(Run.Style),
-                                      AnchorOf(Run.Style), Fill, Stroke, StrokeOf(Run.Style));
-            else if (!Run.OnPath)
-                Paint::DrawText(FCr, Run.Element->Text(), Run.X, Run.Y, FontOf(Run.Style), Paint::TTextAnchor::Start,
-                                Fill, Stroke, StrokeOf(Run.Style));
-        }
+        for (const TSVGTextRun& Run : LayoutText(Text, Inherited))
+            if (Run.Style.Visible)
+                Paint::DrawGlyphs(FCr, Run.Glyphs, FontOf(Run.Style), FillPaint(FDocument, Run.Style),
+                                  StrokePaint(FDocument, Run.Style), StrokeOf(Run.Style));
     }
 
     const TSVGDocument& FDocument;
@@ -253,7 +259,7 @@ private:
         if (const auto* Use = dynamic_cast<const TSVGUse*>(&E)) {
             const TSVGUse::TExpansion Expansion(*Use);
             const TSVGGraphicElement* Content = Use->Referenced();
-            if (Expansion.Entered() && Content && ApplyMatrix(FCr, Use->InstanceMatrix())) {
+            if (Expansion.Entered() && Content && Inside(Use->InstanceClip()) && ApplyMatrix(FCr, Use->InstanceMatrix())) {
                 const TSVGGraphicElement* Outer = FUse;
                 if (!FUse)
                     FUse = Use;
@@ -263,9 +269,21 @@ private:
         } else {
             TestShape(E, Style);
         }
+        if (!Inside(E.ContentClip()) || !ApplyMatrix(FCr, E.ContentMatrix()))
+            return;
         for (const TSVGElement* Child : E.Items())
-            if (const auto* G = dynamic_cast<const TSVGGraphicElement*>(Child))
+            if (const auto* G = DrawnInPlace(Child))
                 Visit(*G, Style);
+    }
+
+    // Whether the point lies inside Clip (user space), or there is no clip.
+    bool Inside(const std::optional<Gfx::TRectF>& Clip) const
+    {
+        if (!Clip)
+            return true;
+        double X = FX, Y = FY;
+        cairo_device_to_user(FCr, &X, &Y);
+        return X >= Clip->Left && X <= Clip->Right && Y >= Clip->Top && Y <= Clip->Bottom;
     }
 
     void TestShape(const TSVGGraphicElement& E, const TSVGStyleValues& Style)
@@ -286,7 +304,7 @@ private:
     {
         double X = FX, Y = FY;
         cairo_device_to_user(FCr, &X, &Y);
-        for (const TSVGTextRun& Run : LayoutText(Text, Inherited, FCr)) {
+        for (const TSVGTextRun& Run : LayoutText(Text, Inherited)) {
             if (!Run.Style.Visible && !FIncludeHidden)
                 continue;
             const auto Box = RunBounds(Run, Gfx::ZVIdentityMatrix());

@@ -40,6 +40,17 @@ bool ReadGeometry(const TSVGElement& E, std::string_view Name, std::string_view 
     return false;
 }
 
+// Reads rx or ry: one that is auto, negative or malformed counts as not given, so that the
+// other one applies (negative radii mean that).
+bool ReadRadius(const TSVGElement& E, std::string_view Name, std::string_view Value, float& Rx, float& Ry)
+{
+    if (Name != "rx" && Name != "ry")
+        return false;
+    const auto L = E.LengthAttribute(Value, Name == "rx" ? TSVGAxis::Horizontal : TSVGAxis::Vertical);
+    (Name == "rx" ? Rx : Ry) = L && *L >= 0 ? NonNegative(*L) : -1;
+    return true;
+}
+
 } // namespace
 
 // --- path
@@ -61,12 +72,7 @@ bool TSVGPath::ReadAttribute(std::string_view Name, std::string_view Value)
 {
     if (Name != "d")
         return TSVGGraphicElement::ReadAttribute(Name, Value);
-    try {
-        FData.SetPathString(std::string(Value));
-    } catch (const Rtl::EConvertError&) {
-        // Malformed path data draws nothing.
-        FData.Clear();
-    }
+    FData.SetPathStringUpToError(std::string(Value));
     return true;
 }
 
@@ -139,9 +145,11 @@ bool TSVGRectangle::GetGeometry(Gfx::TZVPathData& Path) const
 bool TSVGRectangle::ReadAttribute(std::string_view Name, std::string_view Value)
 {
     using A = TSVGAxis;
+    if (ReadRadius(*this, Name, Value, FRx, FRy))
+        return true;
     const std::pair<std::string_view, std::pair<float*, TSVGAxis>> Table[] = {
-        {"x", {&FX, A::Horizontal}},     {"y", {&FY, A::Vertical}},   {"width", {&FWidth, A::Horizontal}},
-        {"height", {&FHeight, A::Vertical}}, {"rx", {&FRx, A::Horizontal}}, {"ry", {&FRy, A::Vertical}}};
+        {"x", {&FX, A::Horizontal}}, {"y", {&FY, A::Vertical}}, {"width", {&FWidth, A::Horizontal}},
+        {"height", {&FHeight, A::Vertical}}};
     if (!ReadGeometry(*this, Name, Value, Table))
         return TSVGGraphicElement::ReadAttribute(Name, Value);
     FWidth = NonNegative(FWidth);
@@ -179,13 +187,18 @@ void TSVGEllipse::SetRadii(float Rx, float Ry)
     Changed();
 }
 
+float TSVGEllipse::GetRx() const { return FRx >= 0 ? FRx : std::max(FRy, 0.0f); }
+
+float TSVGEllipse::GetRy() const { return FRy >= 0 ? FRy : std::max(FRx, 0.0f); }
+
 bool TSVGEllipse::GetGeometry(Gfx::TZVPathData& Path) const
 {
     Path.Clear();
-    if (!(FRx > 0) || !(FRy > 0))
+    const float Rx = GetRx(), Ry = GetRy();
+    if (!(Rx > 0) || !(Ry > 0))
         return true;
     using Gfx::ZVPoint;
-    const float L = FCx - FRx, R = FCx + FRx, T = FCy - FRy, B = FCy + FRy;
+    const float L = FCx - Rx, R = FCx + Rx, T = FCy - Ry, B = FCy + Ry;
     Path.MoveTo(ZVPoint(R, FCy));
     QuarterArc(Path, ZVPoint(R, FCy), ZVPoint(R, B), ZVPoint(FCx, B));
     QuarterArc(Path, ZVPoint(FCx, B), ZVPoint(L, B), ZVPoint(L, FCy));
@@ -198,13 +211,10 @@ bool TSVGEllipse::GetGeometry(Gfx::TZVPathData& Path) const
 bool TSVGEllipse::ReadAttribute(std::string_view Name, std::string_view Value)
 {
     using A = TSVGAxis;
-    const std::pair<std::string_view, std::pair<float*, TSVGAxis>> Table[] = {
-        {"cx", {&FCx, A::Horizontal}}, {"cy", {&FCy, A::Vertical}}, {"rx", {&FRx, A::Horizontal}}, {"ry", {&FRy, A::Vertical}}};
-    if (!ReadGeometry(*this, Name, Value, Table))
-        return TSVGGraphicElement::ReadAttribute(Name, Value);
-    FRx = NonNegative(FRx);
-    FRy = NonNegative(FRy);
-    return true;
+    const std::pair<std::string_view, std::pair<float*, TSVGAxis>> Table[] = {{"cx", {&FCx, A::Horizontal}},
+                                                                              {"cy", {&FCy, A::Vertical}}};
+    return ReadRadius(*this, Name, Value, FRx, FRy) || ReadGeometry(*this, Name, Value, Table) ||
+           TSVGGraphicElement::ReadAttribute(Name, Value);
 }
 
 TSVGElement* TSVGEllipse::NewInstance(TSVGDocument* Document) const { return new TSVGEllipse(Document); }

@@ -61,8 +61,9 @@ public:
     using TSVGGraphicElement::TSVGGraphicElement;
     float GetCx() const { return FCx; }
     float GetCy() const { return FCy; }
-    float GetRx() const { return FRx; }
-    float GetRy() const { return FRy; }
+    // A radius the file does not give (or gives as auto) is the other one.
+    float GetRx() const;
+    float GetRy() const;
     void SetCenter(float Cx, float Cy);
     // Negative radii count as 0.
     void SetRadii(float Rx, float Ry);
@@ -74,13 +75,15 @@ protected:
     TSVGElement* NewInstance(TSVGDocument* Document) const override;
     void CopyFrom(const TSVGElement& Source) override;
 
-    float FCx = 0, FCy = 0, FRx = 0, FRy = 0;
+    float FCx = 0, FCy = 0;
+    // Negative: not given (the other radius applies).
+    float FRx = -1, FRy = -1;
 };
 
 class TSVGCircle : public TSVGEllipse {
 public:
     using TSVGEllipse::TSVGEllipse;
-    float GetR() const { return FRx; }
+    float GetR() const { return GetRx(); }
     void SetR(float Value) { SetRadii(Value, Value); }
     bool ReadAttribute(std::string_view Name, std::string_view Value) override;
 

@@ -57,7 +57,11 @@ void CopyProperties(const TSVGStyleValues& S, TSVGPropertySet Which, TSVGStyleVa
     if (Which.Contains(P::FontWeight)) T.FontWeight = S.FontWeight;
     if (Which.Contains(P::FontStyle)) T.FontStyle = S.FontStyle;
     if (Which.Contains(P::TextAnchor)) T.TextAnchor = S.TextAnchor;
-    if (Which.Contains(P::StopColor)) T.StopColor = S.StopColor;
+    if (Which.Contains(P::Color)) T.Color = S.Color;
+    if (Which.Contains(P::StopColor)) {
+        T.StopColor = S.StopColor;
+        T.StopColorSource = S.StopColorSource;
+    }
     if (Which.Contains(P::StopOpacity)) T.StopOpacity = S.StopOpacity;
 }
 
@@ -68,7 +72,7 @@ TSVGStyleValues InheritedStyle(const TSVGStyleValues& Parent)
         P::Fill, P::FillOpacity, P::FillRule, P::Stroke, P::StrokeOpacity, P::StrokeWidth,
         P::StrokeMiterlimit, P::StrokeDashoffset, P::StrokeDasharray, P::StrokeLinecap,
         P::StrokeLinejoin, P::Visibility, P::FontFamily, P::FontSize, P::FontWeight,
-        P::FontStyle, P::TextAnchor};
+        P::FontStyle, P::TextAnchor, P::Color};
     TSVGStyleValues Child;
     CopyProperties(Parent, Inherited, Child);
     return Child;

@@ -101,11 +101,17 @@ enum class TSVGTextAnchor { Start, Middle, End };
 // Fallback applies (a solid fallback takes Color).
 struct TSVGPaintValue {
     TSVGPaintKind Kind = TSVGPaintKind::Solid;
-    Gdip::TZVGPColor Color = 0xFF000000; // opaque; opacity is separate
+    // The colour's own alpha; fill and stroke opacity are separate.
+    Gdip::TZVGPColor Color = 0xFF000000;
     std::string URI;
     TSVGPaintKind Fallback = TSVGPaintKind::None;
+    // Color is the color property of the element that draws with it (currentColor).
+    bool CurrentColor = false;
     friend bool operator==(const TSVGPaintValue&, const TSVGPaintValue&) = default;
 };
+
+// Where a stop's colour comes from: its own value, its color property, or its gradient's stop-color.
+enum class TSVGStopColorSource { Own, CurrentColor, Inherit };
 
 // Every property value an element draws with; initial values as SVG defines them.
 struct TSVGStyleValues {
@@ -128,7 +134,9 @@ struct TSVGStyleValues {
     int FontWeight = 400;
     Gdip::TZVGPFontStyle FontStyle = Gdip::TZVGPFontStyle::Normal;
     TSVGTextAnchor TextAnchor = TSVGTextAnchor::Start;
+    Gdip::TZVGPColor Color = 0xFF000000; // what currentColor stands for
     Gdip::TZVGPColor StopColor = 0xFF000000;
+    TSVGStopColorSource StopColorSource = TSVGStopColorSource::Own;
     float StopOpacity = 1;
 };
 

@@ -22,95 +22,120 @@ double AnchorShift(TTextAnchor Anchor, double Width)
     return 0;
 }
 
-// Glyph outlines are painted as one shape, so a gradient spans the whole text.
-void PaintGlyphOutlines(cairo_t* Cr, const TPaint& Fill, const TPaint& StrokePaint,
-                        const TStroke& Stroke)
+bool IsFinite(const TPlacedGlyph& Glyph)
 {
-    FillCurrentPath(Cr, Fill, TFillRule::NonZero);
-    StrokeCurrentPath(Cr, StrokePaint, Stroke);
-    cairo_new_path(Cr);
+    return std::isfinite(Glyph.X) && std::isfinite(Glyph.Y) && std::isfinite(Glyph.Angle);
 }
 
 } // namespace
 
 TTextMetrics MeasureText(cairo_t* Cr, const std::string& Utf8, const TFontSpec& Font)
 {
-    TTextMetrics Metrics;
+    return Detail::FitsTheDevice(Cr, Font) ? ShapeText(Utf8, Font).Metrics : TTextMetrics{};
+}
+
+void PlaceText(const TShapedText& Text, double X, double Y, std::vector<TPlacedGlyph>& Placed)
+{
+    for (const TShapedGlyph& Glyph : Text.Glyphs) {
+        Placed.push_back({Glyph.Index, X + Glyph.PenX + Glyph.OffsetX, Y + Glyph.OffsetY, 0, Glyph.Advance});
+    }
+}
+
+void DrawGlyphs(cairo_t* Cr, const std::vector<TPlacedGlyph>& Glyphs, const TFontSpec& Font, const TPaint& Fill,
+                const TPaint& StrokePaint, const TStroke& Stroke)
+{
+    if (Glyphs.empty()) {
+        return;
+    }
     cairo_save(Cr);
-    Detail::TGlyphRun Run;
-    if (Detail::SelectFont(Cr, Font) && Detail::ShapeText(Cr, Utf8, Run)) {
-        cairo_font_extents_t Extents;
-        cairo_font_extents(Cr, &Extents);
-        Metrics.Advance = Run.Width;
-        Metrics.Ascent = Extents.ascent;
-        Metrics.Descent = Extents.descent;
+    if (Detail::SelectFont(Cr, Font)) {
+        cairo_new_path(Cr);
+        std::vector<cairo_glyph_t> Upright;
+        for (const TPlacedGlyph& Glyph : Glyphs) {
+            if (!IsFinite(Glyph)) {
+                continue;
+            }
+            if (Glyph.Angle == 0) {
+                Upright.push_back({Glyph.Index, Glyph.X, Glyph.Y});
+                continue;
+            }
+            // The outline is recorded in device space, so the turn need not outlive it.
+            cairo_save(Cr);
+            cairo_translate(Cr, Glyph.X, Glyph.Y);
+            cairo_rotate(Cr, Glyph.Angle);
+            const cairo_glyph_t Turned{Glyph.Index, 0, 0};
+            cairo_glyph_path(Cr, &Turned, 1);
+            cairo_restore(Cr);
+        }
+        cairo_glyph_path(Cr, Upright.data(), static_cast<int>(Upright.size()));
+        // Glyph outlines are painted as one shape, so a gradient spans the whole text.
+        FillCurrentPath(Cr, Fill, TFillRule::NonZero);
+        StrokeCurrentPath(Cr, StrokePaint, Stroke);
+        cairo_new_path(Cr);
     }
     cairo_restore(Cr);
-    return Metrics;
 }
 
 double DrawText(cairo_t* Cr, const std::string& Utf8, double X, double Y, const TFontSpec& Font,
                 TTextAnchor Anchor, const TPaint& Fill, const TPaint& StrokePaint,
                 const TStroke& Stroke)
 {
-    if (!std::isfinite(X) || !std::isfinite(Y)) {
+    if (!std::isfinite(X) || !std::isfinite(Y) || !Detail::FitsTheDevice(Cr, Font)) {
         return X;
     }
-    double End = X;
-    cairo_save(Cr);
-    Detail::TGlyphRun Run;
-    if (Detail::SelectFont(Cr, Font) && Detail::ShapeText(Cr, Utf8, Run)) {
-        const double Start = X - AnchorShift(Anchor, Run.Width);
-        for (cairo_glyph_t& Glyph : Run.Glyphs) {
-            Glyph.x += Start;
-            Glyph.y += Y;
-        }
-        cairo_new_path(Cr);
-        cairo_glyph_path(Cr, Run.Glyphs.data(), static_cast<int>(Run.Glyphs.size()));
-        PaintGlyphOutlines(Cr, Fill, StrokePaint, Stroke);
-        End = Start + Run.Width;
-    }
-    cairo_restore(Cr);
-    return End;
+    const TShapedText Text = ShapeText(Utf8, Font);
+    const double Start = X - AnchorShift(Anchor, Text.Metrics.Advance);
+    std::vector<TPlacedGlyph> Placed;
+    PlaceText(Text, Start, Y, Placed);
+    DrawGlyphs(Cr, Placed, Font, Fill, StrokePaint, Stroke);
+    return Start + Text.Metrics.Advance;
 }
 
 double PathLength(const Gfx::TZVPathData& Path) { return Detail::TPathWalker(Path).Length(); }
+
+TTextPath::TTextPath(const Gfx::TZVPathData& Path) : FWalker(std::make_unique<Detail::TPathWalker>(Path)) {}
+
+TTextPath::~TTextPath() = default;
+
+double TTextPath::Length() const { return FWalker->Length(); }
+
+void TTextPath::Place(const TShapedText& Text, double Start, std::vector<TPlacedGlyph>& Placed) const
+{
+    const std::vector<TShapedGlyph>& Glyphs = Text.Glyphs;
+    // The glyphs of one character (a base and its marks, or a ligature) move together.
+    for (std::size_t First = 0; First < Glyphs.size();) {
+        std::size_t End = First + 1;
+        double Advance = Glyphs[First].Advance;
+        for (; End < Glyphs.size() && Glyphs[End].Cluster == Glyphs[First].Cluster; ++End) {
+            Advance += Glyphs[End].Advance;
+        }
+        const double Middle = Glyphs[First].PenX + Advance / 2;
+        Detail::TPathWalker::TPlace Place;
+        if (FWalker->PlaceAt(Start + Middle, Place)) {
+            const double Cos = std::cos(Place.Angle), Sin = std::sin(Place.Angle);
+            for (std::size_t I = First; I < End; ++I) {
+                const double Dx = Glyphs[I].PenX - Middle + Glyphs[I].OffsetX, Dy = Glyphs[I].OffsetY;
+                Placed.push_back({Glyphs[I].Index, Place.X + Dx * Cos - Dy * Sin, Place.Y + Dx * Sin + Dy * Cos,
+                                  Place.Angle, Glyphs[I].Advance});
+            }
+        }
+        First = End;
+    }
+}
 
 double DrawTextOnPath(cairo_t* Cr, const std::string& Utf8, const Gfx::TZVPathData& Path,
                       double StartOffset, const TFontSpec& Font, TTextAnchor Anchor,
                       const TPaint& Fill, const TPaint& StrokePaint, const TStroke& Stroke)
 {
-    if (!std::isfinite(StartOffset)) {
+    if (!std::isfinite(StartOffset) || !Detail::FitsTheDevice(Cr, Font)) {
         return StartOffset;
     }
-    double End = StartOffset;
-    cairo_save(Cr);
-    Detail::TGlyphRun Run;
-    if (Detail::SelectFont(Cr, Font) && Detail::ShapeText(Cr, Utf8, Run)) {
-        const Detail::TPathWalker Walker(Path);
-        const double Start = StartOffset - AnchorShift(Anchor, Run.Width);
-        cairo_new_path(Cr);
-        for (std::size_t I = 0; I < Run.Glyphs.size(); ++I) {
-            const double HalfAdvance = Run.Advances[I] / 2;
-            Detail::TPathWalker::TPlace Place;
-            if (!Walker.PlaceAt(Start + Run.Glyphs[I].x + HalfAdvance, Place)) {
-                continue;
-            }
-            // The outline is recorded in device space, so the turn need not outlive it.
-            cairo_save(Cr);
-            cairo_translate(Cr, Place.X, Place.Y);
-            cairo_rotate(Cr, Place.Angle);
-            cairo_glyph_t Glyph = Run.Glyphs[I];
-            Glyph.x = -HalfAdvance;
-            Glyph.y = 0;
-            cairo_glyph_path(Cr, &Glyph, 1);
-            cairo_restore(Cr);
-        }
-        PaintGlyphOutlines(Cr, Fill, StrokePaint, Stroke);
-        End = Start + Run.Width;
-    }
-    cairo_restore(Cr);
-    return End;
+    const TShapedText Text = ShapeText(Utf8, Font);
+    const double Start = StartOffset - AnchorShift(Anchor, Text.Metrics.Advance);
+    std::vector<TPlacedGlyph> Placed;
+    TTextPath(Path).Place(Text, Start, Placed);
+    DrawGlyphs(Cr, Placed, Font, Fill, StrokePaint, Stroke);
+    return Start + Text.Metrics.Advance;
 }
 
 } // namespace Svg::Paint

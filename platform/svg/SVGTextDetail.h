@@ -1,24 +1,22 @@
 #pragma once
 // Helpers of the text sources; not part of the layer's interface.
 
-#include "platform/svg/SVGPaint.h"
+#include "platform/svg/SVGText.h"
 
 #include <string>
 #include <vector>
 
 namespace Svg::Paint::Detail {
 
-// Makes Font the context's font, unhinted; false when its size draws nothing.
+// Whether Cr can draw Font: its size is usable and its glyphs stay within what the font
+// engine can size on Cr's device.
+bool FitsTheDevice(cairo_t* Cr, const TFontSpec& Font);
+
+// Makes Font the context's font, unhinted; false when it does not fit the device.
 bool SelectFont(cairo_t* Cr, const TFontSpec& Font);
 
-// The glyphs of a text in the context's font, from x = 0 on the baseline y = 0.
-struct TGlyphRun {
-    std::vector<cairo_glyph_t> Glyphs;
-    std::vector<double> Advances; // one per glyph
-    double Width = 0;             // where a following text would start
-};
-// False when the text is not valid UTF-8 or the font cannot be used; the run is then empty.
-bool ShapeText(cairo_t* Cr, const std::string& Utf8, TGlyphRun& Run);
+// Font's face at Size (not Font's own) for an identity device, unhinted. The caller destroys it.
+cairo_scaled_font_t* CreateScaledFont(const TFontSpec& Font, double Size);
 
 // A path flattened into line pieces, measured along its figures.
 class TPathWalker {

@@ -96,33 +96,6 @@ cairo_font_slant_t ToCairo(TFontStyle Style)
     return CAIRO_FONT_SLANT_NORMAL;
 }
 
-// Cairo places glyphs by their advances alone; pairs such as "Re" or "AV" move closer by the
-// font's kerning table, as text set by any other renderer does.
-void KernGlyphs(cairo_scaled_font_t* Scaled, cairo_glyph_t* Glyphs, int Count)
-{
-    if (Count < 2 || cairo_scaled_font_get_type(Scaled) != CAIRO_FONT_TYPE_FT) {
-        return;
-    }
-    FT_Face Face = cairo_ft_scaled_font_lock_face(Scaled);
-    if (Face != nullptr && FT_HAS_KERNING(Face) && Face->units_per_EM > 0) {
-        cairo_matrix_t FontMatrix;
-        cairo_scaled_font_get_font_matrix(Scaled, &FontMatrix);
-        const double PerUnit = 1.0 / Face->units_per_EM;
-        double ShiftX = 0, ShiftY = 0;
-        for (int I = 1; I < Count; ++I) {
-            FT_Vector Kerning{0, 0};
-            if (FT_Get_Kerning(Face, static_cast<FT_UInt>(Glyphs[I - 1].index), static_cast<FT_UInt>(Glyphs[I].index),
-                               FT_KERNING_UNSCALED, &Kerning) == 0) {
-                ShiftX += static_cast<double>(Kerning.x) * PerUnit * FontMatrix.xx;
-                ShiftY += static_cast<double>(Kerning.x) * PerUnit * FontMatrix.yx;
-            }
-            Glyphs[I].x += ShiftX;
-            Glyphs[I].y += ShiftY;
-        }
-    }
-    cairo_ft_scaled_font_unlock_face(Scaled);
-}
-
 // Glyphs are sized in 16.16 fixed point below the font engine: one of 64k device pixels
 // fails there, and the failure leaves the context in an error state that silently drops
 // everything drawn after it. No surface shows such a glyph anyway.
@@ -139,52 +112,55 @@ double DeviceScale(cairo_t* Cr)
     return std::sqrt((Sum + std::sqrt(std::max(0.0, Sum * Sum - 4 * Determinant * Determinant))) / 2);
 }
 
-} // namespace
-
-bool SelectFont(cairo_t* Cr, const TFontSpec& Font)
+cairo_font_options_t* UnhintedOptions()
 {
-    if (!std::isfinite(Font.Size) || !(Font.Size > 0) ||
-        !(Font.Size * DeviceScale(Cr) < MaxDeviceFontSize)) {
-        return false;
-    }
-    cairo_select_font_face(Cr, ResolveFamily(Font.Families).c_str(), ToCairo(Font.Style),
-                           Font.Weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD
-                                              : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(Cr, Font.Size);
     cairo_font_options_t* Options = cairo_font_options_create();
     cairo_font_options_set_hint_style(Options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(Options, CAIRO_HINT_METRICS_OFF);
+    return Options;
+}
+
+bool UsableSize(const TFontSpec& Font) { return std::isfinite(Font.Size) && Font.Size > 0; }
+
+cairo_font_face_t* CreateFace(const TFontSpec& Font)
+{
+    return cairo_toy_font_face_create(ResolveFamily(Font.Families).c_str(), ToCairo(Font.Style),
+                                      Font.Weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+} // namespace
+
+bool FitsTheDevice(cairo_t* Cr, const TFontSpec& Font)
+{
+    return UsableSize(Font) && Font.Size * DeviceScale(Cr) < MaxDeviceFontSize;
+}
+
+bool SelectFont(cairo_t* Cr, const TFontSpec& Font)
+{
+    if (!FitsTheDevice(Cr, Font)) {
+        return false;
+    }
+    cairo_font_face_t* Face = CreateFace(Font);
+    cairo_set_font_face(Cr, Face);
+    cairo_font_face_destroy(Face);
+    cairo_set_font_size(Cr, Font.Size);
+    cairo_font_options_t* Options = UnhintedOptions();
     cairo_set_font_options(Cr, Options);
     cairo_font_options_destroy(Options);
     return true;
 }
 
-bool ShapeText(cairo_t* Cr, const std::string& Utf8, TGlyphRun& Run)
+cairo_scaled_font_t* CreateScaledFont(const TFontSpec& Font, double Size)
 {
-    Run = {};
-    cairo_scaled_font_t* Scaled = cairo_get_scaled_font(Cr);
-    if (cairo_scaled_font_status(Scaled) != CAIRO_STATUS_SUCCESS) {
-        return false;
-    }
-    cairo_glyph_t* Glyphs = nullptr;
-    int Count = 0;
-    // Shaping through the scaled font reports bad UTF-8 instead of putting the context
-    // into an error state, as drawing the string directly would.
-    if (cairo_scaled_font_text_to_glyphs(Scaled, 0, 0, Utf8.data(), static_cast<int>(Utf8.size()),
-                                         &Glyphs, &Count, nullptr, nullptr, nullptr) !=
-        CAIRO_STATUS_SUCCESS) {
-        return false;
-    }
-    KernGlyphs(Scaled, Glyphs, Count);
-    for (int I = 0; I < Count; ++I) {
-        cairo_text_extents_t Extents;
-        cairo_scaled_font_glyph_extents(Scaled, &Glyphs[I], 1, &Extents);
-        Run.Glyphs.push_back(Glyphs[I]);
-        Run.Advances.push_back(Extents.x_advance);
-        Run.Width = Glyphs[I].x + Extents.x_advance;
-    }
-    cairo_glyph_free(Glyphs);
-    return true;
+    cairo_font_face_t* Face = CreateFace(Font);
+    cairo_matrix_t FontMatrix, Device;
+    cairo_matrix_init_scale(&FontMatrix, Size, Size);
+    cairo_matrix_init_identity(&Device);
+    cairo_font_options_t* Options = UnhintedOptions();
+    cairo_scaled_font_t* Scaled = cairo_scaled_font_create(Face, &FontMatrix, &Device, Options);
+    cairo_font_options_destroy(Options);
+    cairo_font_face_destroy(Face);
+    return Scaled;
 }
 
 } // namespace Svg::Paint::Detail

@@ -105,41 +105,103 @@ private:
     size_t FPos = 0;
 };
 
+// #rgb, #rgba, #rrggbb and #rrggbbaa.
 std::optional<Gdip::TZVGPColor> ParseHexColor(std::string_view Hex)
 {
-    if (Hex.size() != 3 && Hex.size() != 6)
+    if (Hex.size() != 3 && Hex.size() != 4 && Hex.size() != 6 && Hex.size() != 8)
         return std::nullopt;
     uint32_t Value = 0;
     const auto Result = std::from_chars(Hex.data(), Hex.data() + Hex.size(), Value, 16);
     if (Result.ec != std::errc() || Result.ptr != Hex.data() + Hex.size())
         return std::nullopt;
-    if (Hex.size() == 3) {
-        const uint32_t R = (Value >> 8) & 0xF, G = (Value >> 4) & 0xF, B = Value & 0xF;
-        Value = (R * 17) << 16 | (G * 17) << 8 | (B * 17);
+    if (Hex.size() <= 4) {
+        // One digit a channel: each stands for itself twice.
+        uint32_t Wide = 0;
+        for (size_t I = 0; I < Hex.size(); ++I)
+            Wide |= ((Value >> (4 * (Hex.size() - 1 - I))) & 0xF) * 17 << (8 * (Hex.size() - 1 - I));
+        Value = Wide;
     }
+    // Alpha comes last in the text and first in a colour.
+    if (Hex.size() == 4 || Hex.size() == 8)
+        return (Value >> 8) | (Value & 0xFF) << 24;
     return 0xFF000000 | Value;
 }
 
-// rgb(r, g, b) with numbers 0..255 or percentages.
-std::optional<Gdip::TZVGPColor> ParseRGBFunction(std::string_view Arguments)
+uint32_t Channel(double Value) { return static_cast<uint32_t>(std::nearbyint(std::clamp(Value, 0.0, 255.0))); }
+
+// The arguments of a colour function: numbers or percentages separated by commas, or by spaces
+// with the alpha after a slash. Percent marks which ones were percentages.
+std::optional<std::vector<double>> ColorArguments(std::string_view Arguments, std::vector<bool>& Percent)
 {
     TScanner S(Arguments);
-    uint32_t Channels[3] = {};
-    for (int I = 0; I < 3; ++I) {
-        S.SkipSeparator();
+    std::vector<double> Values;
+    S.SkipSpaces();
+    while (!S.Consume(')')) {
+        if (!Values.empty()) {
+            S.SkipSpaces();
+            if (!S.Consume(',') && Values.size() == 3)
+                S.Consume('/');
+            S.SkipSpaces();
+        }
         const auto N = S.Number();
-        if (!N)
+        if (!N || Values.size() == 4)
             return std::nullopt;
-        const double Scaled = S.Consume('%') ? *N * 255 / 100 : *N;
-        Channels[I] = static_cast<uint32_t>(std::nearbyint(std::clamp(Scaled, 0.0, 255.0)));
+        Values.push_back(*N);
+        Percent.push_back(S.Consume('%'));
+        // A hue may say its unit.
+        if (Values.size() == 1 && !Percent.back()) {
+            const std::string_view Unit = S.Identifier();
+            if (!Unit.empty() && Unit != "deg")
+                return std::nullopt;
+        }
+        S.SkipSpaces();
     }
     S.SkipSpaces();
-    if (!S.Consume(')'))
+    if (!S.AtEnd() || Values.size() < 3)
         return std::nullopt;
-    S.SkipSpaces();
-    if (!S.AtEnd())
+    return Values;
+}
+
+uint32_t AlphaOf(const std::vector<double>& Values, const std::vector<bool>& Percent)
+{
+    if (Values.size() < 4)
+        return 255;
+    return Channel(255 * (Percent[3] ? Values[3] / 100 : Values[3]));
+}
+
+// rgb(r, g, b[, a]) and rgba(): numbers 0..255 or percentages, alpha 0..1 or a percentage.
+std::optional<Gdip::TZVGPColor> ParseRGBFunction(std::string_view Arguments)
+{
+    std::vector<bool> Percent;
+    const auto Values = ColorArguments(Arguments, Percent);
+    if (!Values)
         return std::nullopt;
-    return 0xFF000000 | Channels[0] << 16 | Channels[1] << 8 | Channels[2];
+    uint32_t Rgb = 0;
+    for (int I = 0; I < 3; ++I)
+        Rgb = Rgb << 8 | Channel(Percent[I] ? (*Values)[I] * 255 / 100 : (*Values)[I]);
+    return AlphaOf(*Values, Percent) << 24 | Rgb;
+}
+
+// hsl(h, s%, l%[, a]) and hsla(): hue in degrees.
+std::optional<Gdip::TZVGPColor> ParseHSLFunction(std::string_view Arguments)
+{
+    std::vector<bool> Percent;
+    const auto Values = ColorArguments(Arguments, Percent);
+    if (!Values || Percent[0] || !Percent[1] || !Percent[2])
+        return std::nullopt;
+    const double Hue = std::fmod(std::fmod((*Values)[0], 360) + 360, 360) / 60;
+    const double Saturation = std::clamp((*Values)[1] / 100, 0.0, 1.0);
+    const double Lightness = std::clamp((*Values)[2] / 100, 0.0, 1.0);
+    const double Chroma = (1 - std::fabs(2 * Lightness - 1)) * Saturation;
+    const double Second = Chroma * (1 - std::fabs(std::fmod(Hue, 2) - 1));
+    const double Rgb[6][3] = {{Chroma, Second, 0}, {Second, Chroma, 0}, {0, Chroma, Second},
+                              {0, Second, Chroma}, {Second, 0, Chroma}, {Chroma, 0, Second}};
+    const auto& Sector = Rgb[std::min(static_cast<int>(Hue), 5)];
+    const double Lift = Lightness - Chroma / 2;
+    uint32_t Color = 0;
+    for (double C : Sector)
+        Color = Color << 8 | Channel((C + Lift) * 255);
+    return AlphaOf(*Values, Percent) << 24 | Color;
 }
 
 // Degrees to radians in double, rounded to single.
@@ -177,25 +239,41 @@ std::optional<Gfx::TMatrix> TransformFunction(std::string_view Name, const std::
     return std::nullopt;
 }
 
-std::optional<float> ParseNonNegativeLength(std::string_view Text)
+// A length of a stroke: units, em from the element's font and percentages of the diagonal.
+std::optional<float> ParseStrokeLength(std::string_view Text, const TSVGLengthBase& Base)
 {
     const auto L = ParseLength(Text);
-    if (!L || L->Unit() == TSVGUnit::Percent || L->Value() < 0)
+    if (!L)
         return std::nullopt;
-    return static_cast<float>(L->ToPixels(0));
+    const bool FromFont = L->Unit() == TSVGUnit::Em || L->Unit() == TSVGUnit::Ex;
+    return ClampCoordinate(L->ToPixels(L->Unit() == TSVGUnit::Percent ? Base.Diagonal() : 0,
+                                       FromFont ? Base.FontSize() : 12));
 }
 
-std::optional<std::vector<float>> ParseDashArray(std::string_view Text)
+std::optional<float> ParseNonNegativeLength(std::string_view Text, const TSVGLengthBase& Base)
+{
+    const auto L = ParseStrokeLength(Text, Base);
+    if (!L || *L < 0)
+        return std::nullopt;
+    return L;
+}
+
+// Lengths separated by spaces and/or commas.
+std::optional<std::vector<float>> ParseDashArray(std::string_view Text, const TSVGLengthBase& Base)
 {
     if (TrimSpaces(Text) == "none")
         return std::vector<float>();
-    auto List = ParseNumberList(Text);
-    if (!List || std::any_of(List->begin(), List->end(), [](float V) { return V < 0; }))
-        return std::nullopt;
-    return List;
+    std::vector<float> Lengths;
+    for (const std::string_view Item : ListItems(Text)) {
+        const auto L = ParseNonNegativeLength(Item, Base);
+        if (!L)
+            return std::nullopt;
+        Lengths.push_back(*L);
+    }
+    return Lengths;
 }
 
-std::optional<float> ParseFontSize(std::string_view Text)
+std::optional<float> ParseFontSize(std::string_view Text, const TSVGLengthBase& Base)
 {
     struct TKeyword {
         std::string_view Name;
@@ -210,8 +288,10 @@ std::optional<float> ParseFontSize(std::string_view Text)
     const auto L = ParseLength(Word);
     if (!L || L->Value() < 0)
         return std::nullopt;
-    // Relative sizes count from the initial size: the parser does not see the parent's.
-    return static_cast<float>(L->ToPixels(12, 12));
+    // Relative sizes count from the parent's size.
+    const bool Relative = L->Unit() == TSVGUnit::Em || L->Unit() == TSVGUnit::Ex || L->Unit() == TSVGUnit::Percent;
+    const double Parent = Relative ? Base.ParentFontSize() : 12;
+    return ClampCoordinate(L->ToPixels(Parent, Parent));
 }
 
 std::optional<int> ParseFontWeight(std::string_view Text)
@@ -291,6 +371,19 @@ std::optional<double> ParseNumber(std::string_view Text)
     return N;
 }
 
+std::vector<std::string_view> ListItems(std::string_view Text)
+{
+    std::vector<std::string_view> Items;
+    constexpr std::string_view Separators = " ,\t\r\n\f";
+    for (size_t Start = Text.find_first_not_of(Separators); Start != std::string_view::npos;
+         Start = Text.find_first_not_of(Separators, Start)) {
+        const size_t End = std::min(Text.find_first_of(Separators, Start), Text.size());
+        Items.push_back(Text.substr(Start, End - Start));
+        Start = End;
+    }
+    return Items;
+}
+
 std::optional<std::vector<float>> ParseNumberList(std::string_view Text)
 {
     std::vector<float> Values;
@@ -328,6 +421,15 @@ std::optional<TSVGLength> ParseLength(std::string_view Text)
     return std::nullopt;
 }
 
+std::optional<Gfx::TRectF> ParseViewBox(std::string_view Text)
+{
+    const auto Numbers = ParseNumberList(Text);
+    if (!Numbers || Numbers->size() != 4 || !((*Numbers)[2] > 0) || !((*Numbers)[3] > 0))
+        return std::nullopt;
+    const auto& N = *Numbers;
+    return Gfx::ZVRect(N[0], N[1], ClampCoordinate(double(N[0]) + N[2]), ClampCoordinate(double(N[1]) + N[3]));
+}
+
 std::optional<float> ParseOpacity(std::string_view Text)
 {
     const auto L = ParseLength(Text);
@@ -338,13 +440,22 @@ std::optional<float> ParseOpacity(std::string_view Text)
 
 std::optional<Gdip::TZVGPColor> ParseColor(std::string_view Text)
 {
+    struct TFunction {
+        std::string_view Name;
+        std::optional<Gdip::TZVGPColor> (*Parse)(std::string_view);
+    };
+    static constexpr TFunction Functions[] = {{"rgb(", ParseRGBFunction}, {"rgba(", ParseRGBFunction},
+                                              {"hsl(", ParseHSLFunction}, {"hsla(", ParseHSLFunction}};
     const std::string_view T = TrimSpaces(Text);
     if (T.empty())
         return std::nullopt;
     if (T.front() == '#')
         return ParseHexColor(T.substr(1));
-    if (T.size() > 4 && EqualsIgnoreCase(T.substr(0, 4), "rgb("))
-        return ParseRGBFunction(T.substr(4));
+    for (const TFunction& F : Functions)
+        if (T.size() > F.Name.size() && EqualsIgnoreCase(T.substr(0, F.Name.size()), F.Name))
+            return F.Parse(T.substr(F.Name.size()));
+    if (EqualsIgnoreCase(T, "transparent"))
+        return 0x00000000;
     return NamedColor(T);
 }
 
@@ -356,6 +467,10 @@ std::optional<TSVGPaintValue> ParsePaint(std::string_view Text)
         Paint.Kind = TSVGPaintKind::None;
         return Paint;
     }
+    if (EqualsIgnoreCase(T, "currentColor")) {
+        Paint.CurrentColor = true;
+        return Paint;
+    }
     if (T.starts_with("url(")) {
         const size_t Close = T.find(')');
         if (Close == std::string_view::npos)
@@ -365,10 +480,14 @@ std::optional<TSVGPaintValue> ParsePaint(std::string_view Text)
         const std::string_view FallbackText = TrimSpaces(T.substr(Close + 1));
         if (FallbackText.empty() || FallbackText == "none")
             return Paint;
+        Paint.Fallback = TSVGPaintKind::Solid;
+        if (EqualsIgnoreCase(FallbackText, "currentColor")) {
+            Paint.CurrentColor = true;
+            return Paint;
+        }
         const auto Fallback = ParseColor(FallbackText);
         if (!Fallback)
             return std::nullopt;
-        Paint.Fallback = TSVGPaintKind::Solid;
         Paint.Color = *Fallback;
         return Paint;
     }
@@ -428,7 +547,7 @@ std::string ParseURLReference(std::string_view Text)
 }
 
 bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleValues& V,
-                      TSVGPropertySet& Specified)
+                      TSVGPropertySet& Specified, const TSVGLengthBase& Base)
 {
     using P = TSVGStyleProperty;
     static constexpr TKeywordValue<TSVGFillRule> FillRules[] = {{"nonzero", TSVGFillRule::NonZero},
@@ -462,20 +581,15 @@ bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleVa
     else if (Is("fill-rule", P::FillRule)) Stored = Store(Keyword(Value, FillRules), V.FillRule);
     else if (Is("stroke", P::Stroke)) Stored = Store(ParsePaint(Value), V.Stroke);
     else if (Is("stroke-opacity", P::StrokeOpacity)) Stored = Store(ParseOpacity(Value), V.StrokeOpacity);
-    else if (Is("stroke-width", P::StrokeWidth)) Stored = Store(ParseNonNegativeLength(Value), V.StrokeWidth);
+    else if (Is("stroke-width", P::StrokeWidth)) Stored = Store(ParseNonNegativeLength(Value, Base), V.StrokeWidth);
     else if (Is("stroke-linecap", P::StrokeLinecap)) Stored = Store(Keyword(Value, Caps), V.StrokeLinecap);
     else if (Is("stroke-linejoin", P::StrokeLinejoin)) Stored = Store(Keyword(Value, Joins), V.StrokeLinejoin);
     else if (Is("stroke-miterlimit", P::StrokeMiterlimit)) {
         const auto N = ParseNumber(Value);
         Stored = Store(N && *N >= 1 ? std::optional<float>(static_cast<float>(*N)) : std::nullopt, V.StrokeMiterlimit);
     }
-    else if (Is("stroke-dasharray", P::StrokeDasharray)) Stored = Store(ParseDashArray(Value), V.StrokeDasharray);
-    else if (Is("stroke-dashoffset", P::StrokeDashoffset)) {
-        const auto L = ParseLength(Value);
-        Stored = Store(L && L->Unit() != TSVGUnit::Percent ? std::optional<float>(static_cast<float>(L->ToPixels(0)))
-                                                           : std::nullopt,
-                       V.StrokeDashoffset);
-    }
+    else if (Is("stroke-dasharray", P::StrokeDasharray)) Stored = Store(ParseDashArray(Value, Base), V.StrokeDasharray);
+    else if (Is("stroke-dashoffset", P::StrokeDashoffset)) Stored = Store(ParseStrokeLength(Value, Base), V.StrokeDashoffset);
     else if (Is("opacity", P::Opacity)) Stored = Store(ParseOpacity(Value), V.Opacity);
     else if (Is("visibility", P::Visibility)) Stored = Store(Keyword(Value, Visibilities), V.Visible);
     else if (Is("display", P::Display)) {
@@ -486,19 +600,46 @@ bool ApplyDeclaration(std::string_view Name, std::string_view Value, TSVGStyleVa
         V.FontFamily = FontFamilyList(Value);
         Stored = !V.FontFamily.empty();
     }
-    else if (Is("font-size", P::FontSize)) Stored = Store(ParseFontSize(Value), V.FontSize);
+    else if (Is("font-size", P::FontSize)) Stored = Store(ParseFontSize(Value, Base), V.FontSize);
     else if (Is("font-weight", P::FontWeight)) Stored = Store(ParseFontWeight(Value), V.FontWeight);
     else if (Is("font-style", P::FontStyle)) Stored = Store(Keyword(Value, FontStyles), V.FontStyle);
     else if (Is("text-anchor", P::TextAnchor)) Stored = Store(Keyword(Value, Anchors), V.TextAnchor);
-    else if (Is("stop-color", P::StopColor)) Stored = Store(ParseColor(Value), V.StopColor);
+    else if (Is("color", P::Color)) Stored = Store(ParseColor(Value), V.Color);
+    else if (Is("stop-color", P::StopColor)) {
+        const std::string_view Word = TrimSpaces(Value);
+        V.StopColorSource = EqualsIgnoreCase(Word, "currentColor") ? TSVGStopColorSource::CurrentColor
+                            : Word == "inherit"                   ? TSVGStopColorSource::Inherit
+                                                                  : TSVGStopColorSource::Own;
+        Stored = V.StopColorSource != TSVGStopColorSource::Own || Store(ParseColor(Value), V.StopColor);
+    }
     else if (Is("stop-opacity", P::StopOpacity)) Stored = Store(ParseOpacity(Value), V.StopOpacity);
     if (Stored)
         Specified.Include(Property);
     return Stored;
 }
 
-void ApplyStyleAttribute(std::string_view Text, TSVGStyleValues& Values, TSVGPropertySet& Specified)
+namespace {
+
+// The text with its CSS comments taken out; an unclosed one runs to the end.
+std::string WithoutComments(std::string_view Text)
 {
+    std::string Result;
+    for (size_t Open = Text.find("/*"); Open != std::string_view::npos; Open = Text.find("/*")) {
+        Result += Text.substr(0, Open);
+        const size_t Close = Text.find("*/", Open + 2);
+        Text.remove_prefix(Close == std::string_view::npos ? Text.size() : Close + 2);
+    }
+    Result += Text;
+    return Result;
+}
+
+} // namespace
+
+void ApplyStyleAttribute(std::string_view Style, TSVGStyleValues& Values, TSVGPropertySet& Specified,
+                         const TSVGLengthBase& Base)
+{
+    const std::string Uncommented = WithoutComments(Style);
+    std::string_view Text = Uncommented;
     while (!Text.empty()) {
         const size_t End = std::min(Text.find(';'), Text.size());
         const std::string_view Declaration = Text.substr(0, End);
@@ -509,7 +650,7 @@ void ApplyStyleAttribute(std::string_view Text, TSVGStyleValues& Values, TSVGPro
         std::string_view Value = TrimSpaces(Declaration.substr(Colon + 1));
         if (Value.ends_with("!important"))
             Value = TrimSpaces(Value.substr(0, Value.size() - 10));
-        ApplyDeclaration(TrimSpaces(Declaration.substr(0, Colon)), Value, Values, Specified);
+        ApplyDeclaration(TrimSpaces(Declaration.substr(0, Colon)), Value, Values, Specified, Base);
     }
 }
 

@@ -149,3 +149,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TMalformedCase>& Info) { return Info.param.Name; });
 
 } // namespace
+
+TEST(PathParsingUpToError, KeepsTheWholeSegmentsBeforeTheFault)
+{
+    const struct {
+        const char* Text;
+        std::vector<TPathPoint> Expected;
+        bool Complete;
+    } Cases[] = {
+        {"M0 0 L1 1 2", {M(0, 0), L(1, 1)}, false},
+        {"M0 0 c1 2 3 4 5", {M(0, 0)}, false},
+        {"M0 0 H5 Z L 3 x", {M(0, 0), L(5, 0), Z(0, 0)}, false},
+        {"L10 10", {}, false},
+        {"M0 0 L3e38 0 l3e38 0", {M(0, 0), L(3e38f, 0)}, false},
+        {"M0 0 L1 1", {M(0, 0), L(1, 1)}, true},
+    };
+    for (const auto& Case : Cases) {
+        Gfx::TZVPathData Path;
+        Path.SetPathString(BoltPath);
+        int Notices = 0;
+        Path.OnChange = [&](Rtl::TObject*) { ++Notices; };
+        EXPECT_EQ(Path.SetPathStringUpToError(Case.Text), Case.Complete) << Case.Text;
+        ExpectPointsNear(Path.Points(), Case.Expected);
+        EXPECT_EQ(Notices, 1) << Case.Text;
+    }
+}

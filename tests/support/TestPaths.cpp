@@ -30,6 +30,16 @@ std::vector<std::string> CorpusFiles()
     return Names;
 }
 
+TCorpusReferences CorpusReferences(const std::string& Name)
+{
+    if (Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg" || Name == "text-layout-positions.svg" ||
+        Name == "structure-symbol.svg")
+        return TCorpusReferences::ResvgOnly;
+    if (Name == "text-spaces.svg" || Name == "structure-namespaces.svg" || Name == "radial-gradient-fr.svg")
+        return TCorpusReferences::RsvgOnly;
+    return TCorpusReferences::Both;
+}
+
 TPixelSize CorpusPixelSize(const std::string& Name)
 {
     if (Name == "viewbox-none.svg" || Name == "viewbox-xmidymid.svg")

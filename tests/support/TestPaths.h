@@ -14,6 +14,13 @@ std::string CorpusFile(const std::string& Name);
 // File names (not paths) of every .svg in the corpus, sorted.
 std::vector<std::string> CorpusFiles();
 
+// Which reference renderers draw a corpus file as it is meant. rsvg leaves out text on a path,
+// places no character by its own x, y, dx, dy or rotate values and does not clip a symbol to its
+// viewport; resvg keeps a space that runs of nothing but spaces leave at the start of a text,
+// lets xlink:href win over href and ignores fr.
+enum class TCorpusReferences { Both, ResvgOnly, RsvgOnly };
+TCorpusReferences CorpusReferences(const std::string& Name);
+
 struct TPixelSize {
     int Width = 200;
     int Height = 200;

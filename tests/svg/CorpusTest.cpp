@@ -24,21 +24,27 @@ namespace {
 
 // Channels may differ this much where two rasterisers shade an edge differently.
 constexpr int Tolerance = 8;
-// Two text shapers place a glyph along a path up to a pixel apart (their kerning and advances
-// differ slightly): against the second reference's layout a pixel may match one of its
-// neighbours, and a smaller share must be alike.
+// Two text shapers place a glyph up to a pixel apart (their advances differ slightly): against
+// the second reference's layout a pixel may match one of its neighbours, and where glyphs stand
+// turned along a path a smaller share must be alike.
 constexpr int LayoutReach = 1;
-constexpr double RequiredOfLayout = 0.97;
+constexpr double RequiredAlongAPath = 0.97;
 // Below this share a person should look at the comparison sheet ...
 constexpr double LookAtIt = 0.995;
 // ... and below this the renderer draws something else.
 constexpr double Required = 0.99;
 
-// rsvg leaves out text on a path; those files are compared with resvg's layout.
+bool TextOnAPath(const std::string& Name)
+{
+    return Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg";
+}
+
+// Files that rsvg does not draw as meant, and those that test where the layout of a text puts its
+// glyphs, are compared with resvg's layout.
 TReferenceRenderer ReferenceFor(const std::string& Name)
 {
-    const bool TextOnPath = Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg";
-    return TextOnPath ? TReferenceRenderer::ResvgLayout : TReferenceRenderer::Rsvg;
+    const bool Layout = CorpusReferences(Name) == TCorpusReferences::ResvgOnly || Name.rfind("text-layout-", 0) == 0;
+    return Layout ? TReferenceRenderer::ResvgLayout : TReferenceRenderer::Rsvg;
 }
 
 std::unique_ptr<Gdip::TZVGPBitmap> RenderOurs(const std::string& File, const TPixelSize& Size)
@@ -77,7 +83,7 @@ TEST_P(CorpusDrawing, LooksLikeTheReference)
     std::string Sheet;
     if (Share < LookAtIt)
         Sheet = WriteComparison(*Ours, *Reference, Tolerance, "corpus-" + Name);
-    EXPECT_GE(Share, Renderer == TReferenceRenderer::ResvgLayout ? RequiredOfLayout : Required) << Name << " differs from " << RendererName(Renderer) << "; see " << Sheet;
+    EXPECT_GE(Share, TextOnAPath(Name) ? RequiredAlongAPath : Required) << Name << " differs from " << RendererName(Renderer) << "; see " << Sheet;
 }
 
 std::string TestName(const testing::TestParamInfo<std::string>& Info)

@@ -90,13 +90,23 @@ TEST(SVGMalformedMessage, NamesTheParserFaultAndOffset)
     }
 }
 
-TEST(SVGMalformedMessage, EntitiesAreNotExpanded)
+TEST(SVGMalformedMessage, EntitiesAreNotExpandedAndWhatUsesThemIsLeftOut)
 {
+    // An entity that names a file, and one that would grow to a billion characters if expanded.
     TSVGDocument D;
-    D.LoadFromText(R"~(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY e SYSTEM "file:///etc/passwd">]><svg xmlns="http://www.w3.org/2000/svg"><text id="t">&e;</text></svg>)~");
+    D.LoadFromText(R"~(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY e SYSTEM "file:///etc/passwd">
+        <!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY % p "x">]>
+        <svg xmlns="http://www.w3.org/2000/svg"><text id="t">&e;</text><text id="kept">fish &amp; chips</text>
+        <g id="g"><rect id="r" width="10" height="10" fill="&b;"/><rect id="r2" width="10" height="10"/></g></svg>)~");
     TSVGText* T = nullptr;
-    ASSERT_TRUE(D.IdTable().TryGetValue("t", T));
-    EXPECT_EQ(T->Text().find("root"), std::string::npos);
+    EXPECT_FALSE(D.IdTable().TryGetValue("t", T));
+    TSVGGraphicElement* E = nullptr;
+    EXPECT_FALSE(D.IdTable().TryGetValue("r", E));
+    EXPECT_TRUE(D.IdTable().TryGetValue("r2", E));
+    ASSERT_TRUE(D.IdTable().TryGetValue("g", E));
+    EXPECT_EQ(E->Items().Count(), 1);
+    ASSERT_TRUE(D.IdTable().TryGetValue("kept", T));
+    EXPECT_EQ(T->Text(), "fish & chips");
 }
 
 TEST(SVGMalformedMessage, UseCycleBoundsEnd)

@@ -203,6 +203,15 @@ TEST(SVGValueParser, Colours)
         {"rgb(1, 2, 3)", 0xFF010203}, {"rgb(100%,0%,50%)", 0xFFFF0080}, {"rgb(300,-5,0)", 0xFFFF0000},
         {" lightgoldenrodyellow ", 0xFFFAFAD2}, {"#12345", std::nullopt}, {"#ggg", std::nullopt},
         {"notacolour", std::nullopt}, {"rgb(1,2)", std::nullopt}, {"", std::nullopt}, {"rgb(nan,0,0)", std::nullopt},
+        // Alpha after the colour: in the hex forms, as a fourth argument, or after a slash.
+        {"#f008", 0x88FF0000}, {"#1a2b3c80", 0x801A2B3C}, {"#1234567", std::nullopt},
+        {"rgba(255, 0, 0, 0.5)", 0x80FF0000}, {"rgb(255 0 0 / 25%)", 0x40FF0000}, {"RGB(100%, 50%, 0%, 1)", 0xFFFF8000},
+        {"rgba(0,0,0)", 0xFF000000}, {"rgb(1,2,3,4,5)", std::nullopt}, {"rgba(1 2 3 /)", std::nullopt},
+        {"rgba(1, 2, 3, -1)", 0x00010203}, {"rgb(1, 2, 3) x", std::nullopt},
+        {"hsl(120, 100%, 50%)", 0xFF00FF00}, {"hsl(0deg 100% 50% / 0.5)", 0x80FF0000},
+        {"hsla(240, 100%, 25%, 1)", 0xFF000080}, {"hsl(-120, 100%, 50%)", 0xFF0000FF}, {"hsl(60, 100%, 100%)", 0xFFFFFFFF},
+        {"hsl(30, 0%, 50%)", 0xFF808080}, {"hsl(120, 100, 50%)", std::nullopt}, {"hsl(1turn, 100%, 50%)", std::nullopt},
+        {"transparent", 0x00000000}, {"TRANSPARENT", 0x00000000}, {"currentColor", std::nullopt},
     };
     for (const TCase& C : Cases)
         EXPECT_EQ(ParseColor(C.Text), C.Expected) << C.Text;

@@ -130,6 +130,73 @@ TEST(SVGTextMeasure, EmptyUnusableTextAndFontMeasureZero)
     EXPECT_EQ(cairo_status(S.Cr()), CAIRO_STATUS_SUCCESS);
 }
 
+// --- Shaping ---------------------------------------------------------------------------
+
+TEST(SVGTextShaping, KernedPairsStandCloserThanSpansOfTheirLetters)
+{
+    // Spans are shaped apart, so "A" then "V" as two spans show the advances alone.
+    const TFontSpec F = Font(40, {"DejaVu Sans"});
+    for (const std::string Pair : {"AV", "Ty", "LT"}) {
+        TTestSurface Kerned(200, 60);
+        Write(Kerned, Pair, 10, 45, F);
+        TTestSurface Apart(200, 60);
+        Write(Apart, Pair.substr(1), Write(Apart, Pair.substr(0, 1), 10, 45, F), 45, F);
+        EXPECT_LE(Kerned.Ink().Right, Apart.Ink().Right - 2) << Pair;
+        EXPECT_EQ(Kerned.Ink().Left, Apart.Ink().Left) << Pair;
+        EXPECT_LT(ShapeText(Pair, F).Metrics.Advance,
+                  ShapeText(Pair.substr(0, 1), F).Metrics.Advance + ShapeText(Pair.substr(1), F).Metrics.Advance - 2)
+            << Pair;
+    }
+}
+
+TEST(SVGTextShaping, LigaturesJoinTheirLetters)
+{
+    const TFontSpec F = Font(40, {"DejaVu Sans"});
+    const TShapedText Joined = ShapeText("fi", F);
+    ASSERT_EQ(Joined.Glyphs.size(), 1u);
+    EXPECT_EQ(Joined.Glyphs[0].Cluster, 0u);
+    TTestSurface Ligature(100, 60);
+    Write(Ligature, "fi", 10, 45, F);
+    TTestSurface Letters(100, 60);
+    Write(Letters, "i", Write(Letters, "f", 10, 45, F), 45, F);
+    // The ligature's f reaches over where the i's dot would stand, and the dot is gone.
+    EXPECT_GT(Ligature.DifferentPixels(Letters), 40);
+    EXPECT_NEAR(Joined.Metrics.Advance, ShapeText("f", F).Metrics.Advance + ShapeText("i", F).Metrics.Advance, 1);
+}
+
+TEST(SVGTextShaping, MarksSitOnTheirBase)
+{
+    // A combining circumflex over a capital takes the capital's form, raised above it and
+    // centred on it; it shares the capital's character.
+    const TFontSpec F = Font(40, {"DejaVu Sans"});
+    const TShapedText Marked = ShapeText("M\u0302", F);
+    ASSERT_EQ(Marked.Glyphs.size(), 2u);
+    EXPECT_EQ(Marked.Glyphs[1].Cluster, 0u);
+    EXPECT_EQ(Marked.Glyphs[1].Advance, 0);
+    EXPECT_NEAR(Marked.Metrics.Advance, ShapeText("M", F).Metrics.Advance, 1e-9);
+    TTestSurface Bare(100, 80);
+    Write(Bare, "M", 20, 70, F);
+    TTestSurface Capped(100, 80);
+    Write(Capped, "M\u0302", 20, 70, F);
+    const TInkBox Base = Bare.Ink();
+    const TInkBox Hat = Capped.Ink([&](int, int Y) { return Y < Base.Top - 1; });
+    ASSERT_FALSE(Hat.Empty());
+    EXPECT_LE(Hat.Bottom, Base.Top - 1);
+    EXPECT_NEAR(Hat.CentreX(), Base.CentreX(), 2);
+}
+
+TEST(SVGTextShaping, TinySizesScaledUpDrawLikeTheirScaledSize)
+{
+    // A drawing whose units are far below a pixel still sets its text.
+    TTestSurface Small(200, 60);
+    cairo_scale(Small.Cr(), 4000, 4000);
+    Write(Small, "Gauge", 10.0 / 4000, 45.0 / 4000, Font(24.0f / 4000));
+    TTestSurface Plain(200, 60);
+    Write(Plain, "Gauge", 10, 45, Font(24));
+    EXPECT_FALSE(Plain.Ink().Empty());
+    EXPECT_LE(Small.DifferentPixels(Plain, 8), 4);
+}
+
 // --- Fonts -----------------------------------------------------------------------------
 
 TEST(SVGTextFont, FamilyListFallsThroughToWhatIsInstalled)
@@ -309,9 +376,9 @@ TEST(SVGTextOnPath, StraightLineMatchesTextAtAPoint)
     TTestSurface Along(200, 40);
     Gfx::TZVPathData Path;
     SetLine(Path, 10, 30, 190, 30);
-    const double End = WriteOnPath(Along, "Speed 250", Path, 15, F);
+    const double End = WriteOnPath(Along, "WAVY fit 250", Path, 15, F);
     TTestSurface Plain(200, 40);
-    const double PlainEnd = Write(Plain, "Speed 250", 25, 30, F);
+    const double PlainEnd = Write(Plain, "WAVY fit 250", 25, 30, F);
     EXPECT_NEAR(End + 10, PlainEnd, 1e-9); // distance along the path against x
     EXPECT_LE(Along.DifferentPixels(Plain, 8), 4);
 }

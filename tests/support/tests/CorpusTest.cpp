@@ -13,11 +13,6 @@ using namespace ZV::Dravik::Testing;
 
 namespace {
 
-bool NeedsTextOnPath(const std::string& Name)
-{
-    return Name.rfind("textpath-", 0) == 0 || Name == "gauge-composite.svg";
-}
-
 std::string ReadFile(const std::string& Path)
 {
     std::ifstream In(Path);
@@ -36,13 +31,13 @@ double InkShare(const Gdip::TZVGPBitmap& B)
     return double(Ink) / (double(B.Width()) * B.Height());
 }
 
-// Files that both references draw at their own size: no text on a path, and square, as resvg
-// scales uniformly only.
+// Files that both references draw as meant at their own size: square, as resvg scales uniformly
+// only.
 std::vector<std::string> DrawnByBoth()
 {
     std::vector<std::string> Names;
     for (const std::string& Name : CorpusFiles())
-        if (!NeedsTextOnPath(Name) && CorpusPixelSize(Name).Width == CorpusPixelSize(Name).Height)
+        if (CorpusReferences(Name) == TCorpusReferences::Both && CorpusPixelSize(Name).Width == CorpusPixelSize(Name).Height)
             Names.push_back(Name);
     return Names;
 }
@@ -78,7 +73,7 @@ TEST_P(CorpusDrawing, RendersWithTheReferenceItIsComparedWith)
     const std::string Name = GetParam();
     const TPixelSize Size = CorpusPixelSize(Name);
     TReferenceRenderer Renderer = TReferenceRenderer::Rsvg;
-    if (NeedsTextOnPath(Name)) {
+    if (CorpusReferences(Name) == TCorpusReferences::ResvgOnly) {
         std::string Why;
         if (!ResvgAvailable(Why))
             GTEST_SKIP() << Why;
