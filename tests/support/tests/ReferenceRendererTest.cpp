@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -91,7 +92,7 @@ TEST(ReferenceRenderer, ResvgDrawsTheRedSquareWhenItCanBeInstalled)
         << "resvg cannot stretch";
 }
 
-TEST(ReferenceRenderer, ResvgInstallFailsQuicklyAndSaysWhyWhenTheRegistryIsOutOfReach)
+TEST(ReferenceRenderer, ResvgInstallSaysWhyWhenTheRegistryIsOutOfReachAndRemembersIt)
 {
     const std::string Folder = OutputFile("resvg-unreachable");
     std::filesystem::remove_all(Folder);
@@ -102,12 +103,20 @@ TEST(ReferenceRenderer, ResvgInstallFailsQuicklyAndSaysWhyWhenTheRegistryIsOutOf
     EXPECT_NE(First.ExitCode, 0);
     EXPECT_NE(First.Output.find("could not install @resvg/resvg-js"), std::string::npos) << First.Output;
 
-    // The second try answers from the note the first one left, without asking npm again.
-    const auto Start = std::chrono::steady_clock::now();
-    const TProcessResult Second = RunProcess(Install);
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(2));
+    // The second try answers from the note the first one left, without asking npm again: an
+    // npm first on the path would leave its mark.
+    const std::string FakeBin = OutputFile("resvg-unreachable-bin");
+    std::filesystem::create_directories(FakeBin);
+    const std::string Mark = FakeBin + "/asked";
+    std::filesystem::remove(Mark);
+    std::ofstream(FakeBin + "/npm") << "#!/bin/sh\ntouch '" << Mark << "'\nexit 1\n";
+    std::filesystem::permissions(FakeBin + "/npm", std::filesystem::perms::owner_all);
+    std::vector<std::string> Again = Install;
+    Again.insert(Again.begin() + 1, "PATH=" + FakeBin + ":" + std::getenv("PATH"));
+    const TProcessResult Second = RunProcess(Again);
     EXPECT_NE(Second.ExitCode, 0);
     EXPECT_EQ(Second.Output, First.Output);
+    EXPECT_FALSE(std::filesystem::exists(Mark)) << "npm was asked again";
 }
 
 TEST(Process, ReportsExitCodeAndBothOutputStreams)
