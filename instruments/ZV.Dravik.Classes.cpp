@@ -29,7 +29,7 @@ void RegisterDravikClasses()
     // The framework's own classes, and the class group that keeps this flavour's apart.
     Framework::RegisterClasses();
     for (const TLibraryClass& Class : Classes)
-        Class.Register(std::string(Class.ClassName));
+        Class.Register(std::string(Class.ClassName), std::string(Class.UnitName));
 }
 
 } // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -16,7 +16,7 @@ struct TLibraryClass {
     std::string_view UnitName;
     // The drawing resource the class shows; empty for the host control.
     std::string_view DrawingName;
-    void (*Register)(const std::string& ClassName);
+    void (*Register)(const std::string& ClassName, const std::string& UnitName);
 };
 
 // Every class of the library, the host control first.

@@ -190,7 +190,8 @@ size_t StartedGroup(std::type_index Anchor)
 
 } // namespace
 
-void RegisterClass(const std::string& Name, std::type_index Type, TComponentFactory Make, TClassProbe Probe)
+void RegisterClass(const std::string& Name, const std::string& UnitName, std::type_index Type, TComponentFactory Make,
+                   TClassProbe Probe)
 {
     if (!IsValidIdent(Name))
         throw Exception("'" + Name + "' is not a valid class name");
@@ -202,7 +203,7 @@ void RegisterClass(const std::string& Name, std::type_index Type, TComponentFact
     }
     if (const TComponentClass* Other = FindClassOf(Type))
         throw Exception("The class registered as " + Other->Name + " cannot also be " + Name);
-    Registry().Classes.push_back({TComponentClass{Name, Type, std::move(Make), Probe}, Group});
+    Registry().Classes.push_back({TComponentClass{Name, UnitName, Type, std::move(Make), Probe}, Group});
 }
 
 namespace Detail {

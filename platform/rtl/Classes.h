@@ -93,6 +93,8 @@ using TClassProbe = void (*)();
 
 struct TComponentClass {
     std::string Name;
+    // The unit that declares the class, as help topics name it; may be empty.
+    std::string UnitName;
     std::type_index Type;
     // Makes an object with zero fields; CreateComponent constructs it.
     TComponentFactory Make;
@@ -110,13 +112,14 @@ template <class T>
 // Registers Name for the class Type, in the class group of the first group anchor the class
 // derives from (or in the group of every other class). Registering the same pair again does
 // nothing; the name of another class in the same group raises Exception.
-void RegisterClass(const std::string& Name, std::type_index Type, TComponentFactory Make, TClassProbe Probe);
+void RegisterClass(const std::string& Name, const std::string& UnitName, std::type_index Type, TComponentFactory Make,
+                   TClassProbe Probe);
 
 template <class T>
-void RegisterClass(const std::string& Name)
+void RegisterClass(const std::string& Name, const std::string& UnitName = {})
 {
     static_assert(std::is_base_of_v<TComponent, T>, "only components are registered");
-    RegisterClass(Name, typeid(T), [] { return std::unique_ptr<TComponent>(std::make_unique<T>()); },
+    RegisterClass(Name, UnitName, typeid(T), [] { return std::unique_ptr<TComponent>(std::make_unique<T>()); },
                   &Detail::ThrowClassPointer<T>);
 }
 

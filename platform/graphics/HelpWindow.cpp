@@ -1,0 +1,178 @@
+#include "platform/graphics/HelpWindow.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+extern char** environ;
+
+namespace Gfx {
+
+namespace {
+
+const char* RootName(TRegistryRoot Root)
+{
+    switch (Root) {
+    case TRegistryRoot::HKEY_CLASSES_ROOT: return "HKEY_CLASSES_ROOT";
+    case TRegistryRoot::HKEY_CURRENT_USER: return "HKEY_CURRENT_USER";
+    case TRegistryRoot::HKEY_LOCAL_MACHINE: return "HKEY_LOCAL_MACHINE";
+    case TRegistryRoot::HKEY_USERS: return "HKEY_USERS";
+    }
+    return "";
+}
+
+// "HKEY_CURRENT_USER\Software\Quorvel" for the root and "\Software\Quorvel".
+std::string KeyName(TRegistryRoot Root, const std::string& KeyPath)
+{
+    const auto First = KeyPath.find_first_not_of('\\');
+    return std::string(RootName(Root)) + "\\" + (First == std::string::npos ? std::string() : KeyPath.substr(First));
+}
+
+std::string Trimmed(const std::string& Text)
+{
+    const auto First = Text.find_first_not_of(" \t\r");
+    if (First == std::string::npos)
+        return {};
+    return Text.substr(First, Text.find_last_not_of(" \t\r") - First + 1);
+}
+
+// Keys and value names ignore case.
+bool SameKey(std::string A, std::string B)
+{
+    const auto Lower = [](std::string& Key) {
+        std::transform(Key.begin(), Key.end(), Key.begin(), [](unsigned char C) { return std::tolower(C); });
+    };
+    Lower(A);
+    Lower(B);
+    return A == B;
+}
+
+bool IsTopic(const std::string& Topic)
+{
+    return !Topic.empty() && std::all_of(Topic.begin(), Topic.end(), [](unsigned char C) {
+        return std::isalnum(C) || C == '_';
+    });
+}
+
+// "\help\ZVSVG.chm" as a path relative to the installation folder.
+std::filesystem::path RelativeHelpPath(std::string HelpFile)
+{
+    std::replace(HelpFile.begin(), HelpFile.end(), '\\', '/');
+    while (!HelpFile.empty() && HelpFile.front() == '/')
+        HelpFile.erase(HelpFile.begin());
+    return std::filesystem::path(HelpFile);
+}
+
+bool Inside(const std::filesystem::path& Path, const std::filesystem::path& Folder)
+{
+    const auto Mismatch = std::mismatch(Folder.begin(), Folder.end(), Path.begin(), Path.end());
+    return Mismatch.first == Folder.end();
+}
+
+std::shared_ptr<THelpSettings>& Settings()
+{
+    static std::shared_ptr<THelpSettings> Current;
+    return Current;
+}
+
+std::shared_ptr<THelpViewer>& Viewer()
+{
+    static std::shared_ptr<THelpViewer> Current;
+    return Current;
+}
+
+} // namespace
+
+std::optional<std::string> TSettingsFile::ReadString(TRegistryRoot Root, const std::string& KeyPath,
+                                                     const std::string& ValueName) const
+{
+    std::ifstream File(FFileName);
+    if (!File)
+        return std::nullopt;
+    const std::string Section = KeyName(Root, KeyPath);
+    bool InSection = false;
+    for (std::string Line; std::getline(File, Line);) {
+        Line = Trimmed(Line);
+        if (Line.empty() || Line.front() == ';' || Line.front() == '#')
+            continue;
+        if (Line.front() == '[' && Line.back() == ']') {
+            InSection = SameKey(Line.substr(1, Line.size() - 2), Section);
+            continue;
+        }
+        const auto Equals = Line.find('=');
+        if (!InSection || Equals == std::string::npos || !SameKey(Trimmed(Line.substr(0, Equals)), ValueName))
+            continue;
+        std::string Value = Trimmed(Line.substr(Equals + 1));
+        const std::filesystem::path AsPath(Value);
+        if (!Value.empty() && AsPath.is_relative())
+            Value = (FFileName.parent_path() / AsPath).string();
+        return Value;
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path TSettingsFile::UserFile()
+{
+    const char* Config = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path Base;
+    if (Config && *Config)
+        Base = Config;
+    else if (const char* Home = std::getenv("HOME"); Home && *Home)
+        Base = std::filesystem::path(Home) / ".config";
+    return Base / "quorvel" / "registry.ini";
+}
+
+void TDesktopHelpViewer::Show(const std::filesystem::path& HelpFile, const std::string&)
+{
+    // The opener takes the file alone; its argument is handed over as it is, never to a shell.
+    std::string Program = "xdg-open";
+    std::string File = HelpFile.string();
+    std::vector<char*> Arguments{Program.data(), File.data(), nullptr};
+    pid_t Child = 0;
+    const int Error = posix_spawnp(&Child, Program.c_str(), nullptr, nullptr, Arguments.data(), environ);
+    if (Error != 0)
+        throw Rtl::Exception("The help viewer " + Program + " cannot be started: " + std::strerror(Error));
+    int Status = 0;
+    if (waitpid(Child, &Status, 0) < 0 || !WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
+        throw Rtl::Exception("The help viewer " + Program + " could not open " + File);
+}
+
+void SetHelpSettings(std::shared_ptr<THelpSettings> Value) { Settings() = std::move(Value); }
+
+void SetHelpViewer(std::shared_ptr<THelpViewer> Value) { Viewer() = std::move(Value); }
+
+bool DisplayHelpWindow(const std::string& KeyPath, const std::string& HelpFile, const std::string& ValueName,
+                       const std::string& Topic, TRegistryRoot Root)
+{
+    if (!IsTopic(Topic))
+        throw Rtl::Exception("Help topic '" + Topic + "' may hold letters, digits and '_' only");
+    const TSettingsFile UserSettings(TSettingsFile::UserFile());
+    const THelpSettings& Source = Settings() ? *Settings() : static_cast<const THelpSettings&>(UserSettings);
+    const std::string Where = KeyName(Root, KeyPath) + "\\" + ValueName;
+    const std::optional<std::string> Folder = Source.ReadString(Root, KeyPath, ValueName);
+    if (!Folder || Folder->empty())
+        throw Rtl::Exception("No installation folder is set in " + Where);
+    std::error_code Error;
+    const std::filesystem::path Install = std::filesystem::weakly_canonical(*Folder, Error);
+    const std::filesystem::path File = std::filesystem::weakly_canonical(Install / RelativeHelpPath(HelpFile), Error);
+    if (Error || !Inside(File, Install))
+        throw Rtl::Exception("The help file " + HelpFile + " lies outside the installation folder " + *Folder);
+    if (!std::filesystem::is_regular_file(File, Error))
+        throw Rtl::Exception("The help file " + File.string() + " is missing");
+    if (Viewer())
+        Viewer()->Show(File, Topic);
+    else
+        TDesktopHelpViewer().Show(File, Topic);
+    return true;
+}
+
+} // namespace Gfx
