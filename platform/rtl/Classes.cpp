@@ -230,6 +230,14 @@ void ActivateClassGroup(std::type_index Anchor) { Registry().Active = StartedGro
 
 } // namespace Detail
 
+std::optional<std::type_index> ClassGroupOf(const TComponentClass& Class)
+{
+    for (const TRegisteredClass& Entry : Registry().Classes)
+        if (&Entry.Class == &Class && Entry.Group != 0)
+            return Registry().Groups[Entry.Group - 1].front().first;
+    return std::nullopt;
+}
+
 const TComponentClass* FindClass(std::string_view Name)
 {
     const TClassRegistry& Classes = Registry();

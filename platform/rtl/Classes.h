@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -140,6 +141,10 @@ void GroupDescendentsWith();
 // started first.
 template <class TAnchor>
 void ActivateClassGroup();
+
+// The anchor that started the class group a registered class belongs to; nothing for the
+// classes of no group.
+std::optional<std::type_index> ClassGroupOf(const TComponentClass& Class);
 
 namespace Detail {
 // Whether the class a probe throws derives from the anchor (a catch of its pointer).

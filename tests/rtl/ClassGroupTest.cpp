@@ -45,6 +45,8 @@ TEST(ClassGroups, KeepTwoFrameworksClassesOfOneNameApartAndShowTheActiveOnes)
     Rtl::ActivateClassGroup<TNorthControl>();
     EXPECT_EQ(ClassOfRead("TGroupForm"), typeid(TNorthForm).name());
     EXPECT_EQ(Rtl::FindClassOf(typeid(TSouthForm))->Name, "TGroupForm") << "by type every group is found";
+    EXPECT_EQ(Rtl::ClassGroupOf(*Rtl::FindClassOf(typeid(TSouthForm))), std::type_index(typeid(TSouthControl)));
+    EXPECT_FALSE(Rtl::ClassGroupOf(*Rtl::FindClassOf(typeid(TSharedThing))));
 
     // A class outside the anchor's family joins the group when grouped with it.
     Rtl::GroupDescendentsWith<TNorthWidget, TNorthControl>();
