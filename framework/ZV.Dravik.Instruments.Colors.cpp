@@ -70,8 +70,12 @@ TZVGPColor PremultiplyColor(TZVGPColor C)
     const uint8_t A = AlphaOf(C);
     if (A == 0)
         return 0;
-    const double F = static_cast<float>(A / 255.0f);
-    return MakeColor(A, Clamp(RedOf(C) * F), Clamp(GreenOf(C) * F), Clamp(BlueOf(C) * F));
+    return ScaleColor(C, static_cast<float>(A / 255.0f));
+}
+
+TZVGPColor ScaleColor(TZVGPColor C, double Factor)
+{
+    return MakeColor(AlphaOf(C), Clamp(RedOf(C) * Factor), Clamp(GreenOf(C) * Factor), Clamp(BlueOf(C) * Factor));
 }
 
 TZVGPColor ShadowColorOf(TZVGPColor Light)

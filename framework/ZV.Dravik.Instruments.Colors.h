@@ -19,6 +19,10 @@ namespace ColorMath {
 
 TZVGPColor PremultiplyColor(TZVGPColor C);
 
+// Red, green and blue each times Factor, rounded half to even and held within 0..255; the
+// alpha kept. The lighter and darker shades the instruments derive from one colour.
+TZVGPColor ScaleColor(TZVGPColor C, double Factor);
+
 // The light colour with its grey share removed; alpha kept.
 TZVGPColor ShadowColorOf(TZVGPColor Light);
 

@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <iterator>
-#include <utility>
 
 namespace ZV::Dravik::inline ZV_FLAVOUR {
 
@@ -161,18 +160,6 @@ void TZVCustomCircularGauge::InitializeHands()
     ShowElement(Ids::BigHand, FHands.Contains(THand::ghBig));
     ShowElement(Ids::LittleHand, FHands.Contains(THand::ghLittle));
     ShowElement(Ids::ThinHand, FHands.Contains(THand::ghThin));
-}
-
-template <class F>
-void TZVCustomCircularGauge::TurnHands(F&& Turn)
-{
-    try {
-        InDocumentBracket(std::forward<F>(Turn));
-    } catch (...) {
-        Invalidate();
-        throw;
-    }
-    Invalidate();
 }
 
 void TZVCustomCircularGauge::UpdateHands()

@@ -461,6 +461,10 @@ protected:
     virtual void InitializeHands();
     virtual void UpdateHands();
     virtual void UpdateTime();
+    // Runs Turn inside the document bracket; the repaint is requested also when Turn raises.
+    // The frame of every UpdateHands and UpdateTime, the subclasses' own ones too.
+    template <class F>
+    void TurnHands(F&& Turn);
 
     virtual void FontChanged(Rtl::TObject* Sender);
     virtual void LabelsChanged(Rtl::TObject* Sender);
@@ -568,9 +572,6 @@ private:
     void SetMarkerShape(TMarker& Field, Gfx::TZVPathData& Path, TMarker Value, bool Minor);
     // After a change of the range or the arc: number labels, hands, then stale and repaint.
     void RenumberAndTurn();
-    // Runs Turn inside the document bracket; the repaint is requested also when Turn raises.
-    template <class F>
-    void TurnHands(F&& Turn);
     // Which parts show which elements.
     static const TPartElement<TParts> PartElements[15];
     // The arc's current geometry.
@@ -622,6 +623,18 @@ void TZVSVGCustomInstrument::InDocumentBracket(F&& Work)
         throw;
     }
     FSVG->EndUpdate();
+}
+
+template <class F>
+void TZVCustomCircularGauge::TurnHands(F&& Turn)
+{
+    try {
+        InDocumentBracket(std::forward<F>(Turn));
+    } catch (...) {
+        Invalidate();
+        throw;
+    }
+    Invalidate();
 }
 
 } // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -171,6 +171,23 @@ TEST_P(ShippedGallery, ShowsEachGaugeInItsOwnDialAndFrameColours)
     EXPECT_GE(Gauges, 6);
 }
 
+// Both compasses are there; the one with its own drawing shows its face in the face colour.
+TEST_P(ShippedGallery, ShowsBothCompassesTheMetallicOneInItsFaceColour)
+{
+    ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    int Compasses = 0, CircularCompasses = 0;
+    for (const TGalleryControl& Control : S().Controls) {
+        CircularCompasses += Control.ClassName == "TZVCircularCompass";
+        if (Control.ClassName != "TZVCompass")
+            continue;
+        ++Compasses;
+        EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("BackfaceColor"), 12, true), 0.2)
+            << Control.Name;
+    }
+    EXPECT_GE(Compasses, 1);
+    EXPECT_GE(CircularCompasses, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(GalleryProgram, ShippedGallery, ::testing::Values(ZV_GALLERY_SHIPPED_FORM, ZV_GALLERY_SHIPPED_FMX),
                          [](const auto& Info) { return std::string(Info.index == 0 ? "Vcl" : "Fmx"); });
 

@@ -8,6 +8,7 @@
 #include "platform/rtl/Resources.h"
 #include "platform/svg/SVGDocument.h"
 #include "tests/gdiplus/PixelChecks.h"
+#include "tests/support/DrawingContract.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ namespace {
 using namespace Svg;
 using PixelChecks::ColorNear;
 namespace Ids = ZV::Dravik::CircularGaugeSVG;
+using ZV::Dravik::Testing::ExpectContractIds;
+using ZV::Dravik::Testing::TContractId;
+using ZV::Dravik::Testing::TElementKind;
 
 // The drawing as the runtime library embeds it.
 void LoadDrawing(TSVGDocument& D)
@@ -59,87 +63,52 @@ protected:
 constexpr float LayerDy = -652.36223f;
 const Gfx::TPointF DialCentre{200, 852.36224f};
 
-enum class TKind { Graphic, Text, Path, Gradient };
-
-struct TContractId {
-    std::string_view Id;
-    TKind Kind;
-};
-
 const TContractId ContractIds[] = {
-    {Ids::Frame, TKind::Graphic},
-    {Ids::FrameColor, TKind::Graphic},
-    {Ids::FrameBevelUpper, TKind::Graphic},
-    {Ids::FrameBevelLower, TKind::Graphic},
-    {Ids::FrameBackfaceShadow, TKind::Graphic},
-    {Ids::Bolts, TKind::Graphic},
-    {Ids::Bolt, TKind::Graphic},
-    {Ids::BoltShadow, TKind::Graphic},
-    {Ids::AttachmentFaceHighlight, TKind::Graphic},
-    {Ids::Backface, TKind::Graphic},
-    {Ids::BackfaceBevelUpper, TKind::Graphic},
-    {Ids::BackfaceBevelLower, TKind::Graphic},
-    {Ids::Dial, TKind::Graphic},
-    {Ids::DialColor, TKind::Graphic},
-    {Ids::DecorationUse, TKind::Graphic},
-    {Ids::DialLight, TKind::Graphic},
-    {Ids::MarkersAndLabels, TKind::Graphic},
-    {Ids::BigMarkers, TKind::Graphic},
-    {Ids::SmallMarkers, TKind::Graphic},
-    {Ids::Labels, TKind::Graphic},
-    {Ids::MeasurementLabels, TKind::Graphic},
-    {Ids::TextCircle, TKind::Path},
-    {Ids::GaugeLabels, TKind::Graphic},
-    {Ids::GaugeText, TKind::Text},
-    {Ids::GaugeDetailText, TKind::Text},
-    {Ids::Hands, TKind::Graphic},
-    {Ids::BigHand, TKind::Graphic},
-    {Ids::LittleHand, TKind::Graphic},
-    {Ids::ThinHand, TKind::Graphic},
-    {Ids::KnobSwitch, TKind::Graphic},
-    {Ids::Knob, TKind::Graphic},
-    {Ids::KnobHighlight, TKind::Graphic},
-    {Ids::GlassGroup, TKind::Graphic},
-    {Ids::Decoration, TKind::Path},
-    {Ids::GradientDarken, TKind::Gradient},
-    {Ids::GradientLighten, TKind::Gradient},
-    {Ids::FrameBevelUpperGradient, TKind::Gradient},
-    {Ids::FrameBevelLowerGradient, TKind::Gradient},
-    {Ids::BackfaceBevelUpperGradient, TKind::Gradient},
-    {Ids::BackfaceBevelLowerGradient, TKind::Gradient},
+    {Ids::Frame, TElementKind::Graphic},
+    {Ids::FrameColor, TElementKind::Graphic},
+    {Ids::FrameBevelUpper, TElementKind::Graphic},
+    {Ids::FrameBevelLower, TElementKind::Graphic},
+    {Ids::FrameBackfaceShadow, TElementKind::Graphic},
+    {Ids::Bolts, TElementKind::Graphic},
+    {Ids::Bolt, TElementKind::Graphic},
+    {Ids::BoltShadow, TElementKind::Graphic},
+    {Ids::AttachmentFaceHighlight, TElementKind::Graphic},
+    {Ids::Backface, TElementKind::Graphic},
+    {Ids::BackfaceBevelUpper, TElementKind::Graphic},
+    {Ids::BackfaceBevelLower, TElementKind::Graphic},
+    {Ids::Dial, TElementKind::Graphic},
+    {Ids::DialColor, TElementKind::Graphic},
+    {Ids::DecorationUse, TElementKind::Graphic},
+    {Ids::DialLight, TElementKind::Graphic},
+    {Ids::MarkersAndLabels, TElementKind::Graphic},
+    {Ids::BigMarkers, TElementKind::Graphic},
+    {Ids::SmallMarkers, TElementKind::Graphic},
+    {Ids::Labels, TElementKind::Graphic},
+    {Ids::MeasurementLabels, TElementKind::Graphic},
+    {Ids::TextCircle, TElementKind::Path},
+    {Ids::GaugeLabels, TElementKind::Graphic},
+    {Ids::GaugeText, TElementKind::Text},
+    {Ids::GaugeDetailText, TElementKind::Text},
+    {Ids::Hands, TElementKind::Graphic},
+    {Ids::BigHand, TElementKind::Graphic},
+    {Ids::LittleHand, TElementKind::Graphic},
+    {Ids::ThinHand, TElementKind::Graphic},
+    {Ids::KnobSwitch, TElementKind::Graphic},
+    {Ids::Knob, TElementKind::Graphic},
+    {Ids::KnobHighlight, TElementKind::Graphic},
+    {Ids::GlassGroup, TElementKind::Graphic},
+    {Ids::Decoration, TElementKind::Path},
+    {Ids::GradientDarken, TElementKind::Gradient},
+    {Ids::GradientLighten, TElementKind::Gradient},
+    {Ids::FrameBevelUpperGradient, TElementKind::Gradient},
+    {Ids::FrameBevelLowerGradient, TElementKind::Gradient},
+    {Ids::BackfaceBevelUpperGradient, TElementKind::Gradient},
+    {Ids::BackfaceBevelLowerGradient, TElementKind::Gradient},
 };
-
-bool HasKind(const TSVGIdTable& Table, std::string_view Id, TKind Kind)
-{
-    switch (Kind) {
-    case TKind::Graphic: {
-        TSVGGraphicElement* E = nullptr;
-        return Table.TryGetValue(Id, E);
-    }
-    case TKind::Text: {
-        TSVGCustomText* E = nullptr;
-        return Table.TryGetValue(Id, E);
-    }
-    case TKind::Path: {
-        TSVGPath* E = nullptr;
-        return Table.TryGetValue(Id, E);
-    }
-    case TKind::Gradient: {
-        TSVGCustomGradient* E = nullptr;
-        return Table.TryGetValue(Id, E);
-    }
-    }
-    return false;
-}
 
 TEST_F(CircularGaugeDrawing, EveryContractIdIsThereWithTheKindTheCodeLooksUp)
 {
-    for (const TContractId& C : ContractIds) {
-        SCOPED_TRACE(std::string(C.Id));
-        bool Found = false;
-        EXPECT_NO_THROW(Found = HasKind(D.IdTable(), C.Id, C.Kind)) << "another kind than the code expects";
-        EXPECT_TRUE(Found) << "missing";
-    }
+    ExpectContractIds(D.IdTable(), ContractIds);
 }
 
 TEST_F(CircularGaugeDrawing, SquareViewBoxOfFourHundredUnits)

@@ -44,6 +44,27 @@ TEST(ColorMath, PremultiplyKeepsChannelsWithinAlpha)
     EXPECT_EQ(PremultiplyColor(0xFF123456), 0xFF123456u);
 }
 
+TEST(ColorMath, ScaledShadesRoundHalvesToEvenAndStayWithinTheChannelsKeepingAlpha)
+{
+    struct TCase {
+        TZVGPColor Color;
+        double Factor;
+        TZVGPColor Scaled;
+    };
+    const TCase Cases[] = {
+        {0xFF808080, 2, 0xFFFFFFFF},   // 256 held at 255
+        {0xFF808080, 0.5, 0xFF404040},
+        {0x80818385, 0.5, 0x80404242}, // 64.5 and 66.5 round to even
+        {0xFF808080, 1.2, 0xFF9A9A9A}, // 153.6
+        {0xFF808080, 0.3, 0xFF262626}, // 38.4
+        {0x00CC0000, 1.2, 0x00F50000}, // 244.8, alpha 0 kept
+        {0xFF3465A4, 0.3, 0xFF101E31},
+        {0xFF123456, -1, 0xFF000000},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(ColorMath::ScaleColor(C.Color, C.Factor), C.Scaled) << std::hex << C.Color << " x " << C.Factor;
+}
+
 TEST(ColorMath, ShadowIsTheLightWithoutItsGreyShare)
 {
     EXPECT_EQ(ColorMath::ShadowColorOf(0xFFFFFFFF), 0xFF000000u);
