@@ -1,9 +1,14 @@
 #include "platform/svg/SVGCustomText.h"
 
 #include "platform/svg/SVGCustomTextLayout.h"
+#include "platform/svg/SVGTextLayoutCache.h"
 #include "platform/svg/SVGValueParser.h"
 
 namespace Svg {
+
+TSVGCustomText::TSVGCustomText(TSVGDocument* Document) : TSVGGraphicElement(Document) {}
+
+TSVGCustomText::~TSVGCustomText() = default;
 
 void TSVGCustomText::SetText(const std::string& Value)
 {

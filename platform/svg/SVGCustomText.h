@@ -4,11 +4,15 @@
 #include "platform/svg/SVGGraphicElement.h"
 #include "platform/svg/SVGLength.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Svg {
+
+struct TSVGTextLayoutCache;
+struct TSVGTextRun;
 
 // Where the characters of a text element go, one value per character: the n-th value is for
 // the n-th character of the element, its spans' characters included (a span's own values win
@@ -17,12 +21,14 @@ namespace Svg {
 // (degrees, clockwise), and its last value goes on for the characters after.
 struct TSVGCharacterPositions {
     std::vector<float> X, Y, DX, DY, Rotate;
+    friend bool operator==(const TSVGCharacterPositions&, const TSVGCharacterPositions&) = default;
 };
 
 // A run of characters. Its own text comes first, then its children (spans) in order.
 class TSVGCustomText : public TSVGGraphicElement {
 public:
-    using TSVGGraphicElement::TSVGGraphicElement;
+    explicit TSVGCustomText(TSVGDocument* Document);
+    ~TSVGCustomText() override;
 
     const std::string& Text() const { return FText; }
     void SetText(const std::string& Value);
@@ -45,12 +51,17 @@ protected:
     void CopyFrom(const TSVGElement& Source) override;
 
 private:
+    friend std::vector<TSVGTextRun> LayoutText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited);
+
     static std::optional<float> First(const std::vector<float>& Values);
     // A list of lengths; nothing when an item is malformed.
     std::optional<std::vector<float>> CoordinateList(std::string_view Value, TSVGAxis Axis) const;
 
     std::string FText;
     TSVGCharacterPositions FPositions;
+    // The layout of an outermost text as last made, and what it was made from; copies start
+    // without one.
+    mutable std::unique_ptr<TSVGTextLayoutCache> FLayoutCache;
 };
 
 class TSVGText : public TSVGCustomText {

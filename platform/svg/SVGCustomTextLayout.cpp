@@ -1,13 +1,14 @@
 #include "platform/svg/SVGCustomTextLayout.h"
 
-#include "platform/svg/SVGDocument.h"
 #include "platform/svg/SVGRenderStyle.h"
+#include "platform/svg/SVGTextLayoutCache.h"
 #include "platform/svg/SVGUtf8.h"
 #include "platform/svg/SVGValueParser.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <numbers>
 #include <string_view>
 
@@ -23,8 +24,7 @@ double AnchorShare(TSVGTextAnchor Anchor)
 // The referenced path in the coordinates of the text, or nothing.
 bool PathOf(const TSVGTextPath& E, Gfx::TZVPathData& Path)
 {
-    const TSVGDocument* D = E.GetDocument();
-    const auto* Referenced = D ? dynamic_cast<const TSVGPath*>(D->IdTable().Get(E.Reference())) : nullptr;
+    const TSVGPath* Referenced = FollowedPath(E);
     if (!Referenced)
         return false;
     Path.Assign(Referenced->Data());
@@ -67,11 +67,13 @@ class TTextLayout {
 public:
     TTextLayout(const TSVGCustomText& Text, const TSVGStyleValues& Inherited)
     {
-        Collect(Text, Inherited, nullptr);
+        Collect(Text, Inherited, nullptr, 0);
         AssignPositions();
     }
 
-    std::vector<TSVGTextRun> Run()
+    const std::vector<TSVGTextLayoutInput>& Inputs() const { return FInputs; }
+
+    std::vector<TSVGLaidRun> Run()
     {
         for (size_t First = 0; First < FCharacters.size();) {
             const TSVGTextPath* Path = ElementOf(First).Path;
@@ -87,6 +89,18 @@ public:
         return std::move(FRuns);
     }
 
+    // Runs laid out from this layout's inputs, with the elements and styles it collected.
+    std::vector<TSVGTextRun> Styled(const std::vector<TSVGLaidRun>& Runs) const
+    {
+        std::vector<TSVGTextRun> Result;
+        Result.reserve(Runs.size());
+        for (const TSVGLaidRun& Run : Runs) {
+            const TElementEntry& Owner = FElements[Run.Element];
+            Result.push_back({Owner.Element, Owner.Style, Run.Glyphs, Run.Box});
+        }
+        return Result;
+    }
+
 private:
     struct TPen {
         double X = 0, Y = 0;
@@ -99,7 +113,7 @@ private:
         return FCharacters[I].X || FCharacters[I].Y || ElementOf(I).Path;
     }
 
-    void Collect(const TSVGCustomText& E, const TSVGStyleValues& Inherited, const TSVGTextPath* Path)
+    void Collect(const TSVGCustomText& E, const TSVGStyleValues& Inherited, const TSVGTextPath* Path, size_t Parent)
     {
         if (!E.Visible())
             return;
@@ -110,6 +124,7 @@ private:
         const size_t Index = FElements.size();
         const TSVGStyleValues Style = E.ResolveStyle(Inherited);
         FElements.push_back({&E, Style, OwnPath ? OwnPath : Path, FCharacters.size(), 0});
+        FInputs.push_back(LayoutInputOf(E, Style, Parent));
         const std::string& Text = E.Text();
         for (size_t Pos = 0; Pos < Text.size();) {
             const size_t Start = Pos;
@@ -125,7 +140,7 @@ private:
         }
         for (const TSVGElement* Child : E.Items())
             if (const auto* Span = dynamic_cast<const TSVGCustomText*>(Child))
-                Collect(*Span, Style, FElements[Index].Path);
+                Collect(*Span, Style, FElements[Index].Path, Index);
         FElements[Index].End = FCharacters.size();
     }
 
@@ -173,8 +188,7 @@ private:
     {
         if (Glyphs.empty())
             return;
-        const TElementEntry& Owner = ElementOf(First);
-        TSVGTextRun Run{Owner.Element, Owner.Style, std::move(Glyphs), std::nullopt};
+        TSVGLaidRun Run{FCharacters[First].Element, std::move(Glyphs), std::nullopt};
         for (const Paint::TPlacedGlyph& G : Run.Glyphs)
             AddCell(Run.Box, G, Metrics);
         FRuns.push_back(std::move(Run));
@@ -267,8 +281,9 @@ private:
     }
 
     std::vector<TElementEntry> FElements;
+    std::vector<TSVGTextLayoutInput> FInputs;
     std::vector<TCharacter> FCharacters;
-    std::vector<TSVGTextRun> FRuns;
+    std::vector<TSVGLaidRun> FRuns;
     TPen FPen;
 };
 
@@ -276,7 +291,15 @@ private:
 
 std::vector<TSVGTextRun> LayoutText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited)
 {
-    return TTextLayout(Text, Inherited).Run();
+    TTextLayout Layout(Text, Inherited);
+    if (!Text.FLayoutCache)
+        Text.FLayoutCache = std::make_unique<TSVGTextLayoutCache>();
+    TSVGTextLayoutCache& Cache = *Text.FLayoutCache;
+    if (Layout.Inputs() != Cache.Inputs) {
+        Cache.Runs = Layout.Run();
+        Cache.Inputs = Layout.Inputs();
+    }
+    return Layout.Styled(Cache.Runs);
 }
 
 std::optional<Gfx::TRectF> RunBounds(const TSVGTextRun& Run, const Gfx::TMatrix& M)

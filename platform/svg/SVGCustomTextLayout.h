@@ -25,7 +25,8 @@ struct TSVGTextRun {
 };
 
 // The runs of Text and its visible spans, in order, for a text whose parent draws with
-// Inherited; runs without glyphs are left out.
+// Inherited; runs without glyphs are left out. The glyphs are kept with Text and laid out again
+// only when what places them has changed.
 std::vector<TSVGTextRun> LayoutText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited);
 
 // The box of a run in the text's coordinates mapped by M; nothing for a run without glyphs.

@@ -2,10 +2,13 @@
 
 #include "CircularGaugeTestFixture.h"
 
+#include "platform/rtl/StringList.h"
 #include "tests/gdiplus/PixelChecks.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace CircularGaugeTest {
@@ -84,6 +87,44 @@ TEST_F(CircularGaugePixels, FlatFrameShadesShowOnTheBevels)
     // The frame's upper left bevel is lightened, its lower right one darkened.
     EXPECT_TRUE(ColorNear(B->Pixel(2, 200), White, 10));
     EXPECT_TRUE(ColorNear(B->Pixel(397, 200), 0xFF545454, 10));
+}
+
+TEST_F(CircularGaugePixels, ChangedLabelsAndCaptionsPaintAsOnAGaugeMadeWithTheChange)
+{
+    // A painted gauge keeps the layout of its texts; a new one lays them out for the first time.
+    const struct {
+        const char* What;
+        std::function<void(TGaugeUnderTest&)> Edit;
+    } Cases[] = {
+        {"range", [](TGaugeUnderTest& G) { G.SetMax(240); }},
+        {"arc", [](TGaugeUnderTest& G) {
+             G.SetStartAngle(225);
+             G.SetStopAngle(495);
+         }},
+        {"own labels", [](TGaugeUnderTest& G) { G.SetLabels(Rtl::TStringList{"low", "mid", "high"}); }},
+        {"number format", [](TGaugeUnderTest& G) { G.SetFormatStr("0.0"); }},
+        {"label font size", [](TGaugeUnderTest& G) { G.Font().SetSize(G.Font().Size() * 1.5f); }},
+        {"label font family", [](TGaugeUnderTest& G) { G.Font().SetFamily("DejaVu Sans Mono"); }},
+        {"caption", [](TGaugeUnderTest& G) { G.SetCaption("Wavy 42"); }},
+        {"caption font", [](TGaugeUnderTest& G) { G.CaptionFont().SetSize(G.CaptionFont().Size() * 1.5f); }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        std::unique_ptr<ZV::Dravik::TFrameworkForm> EditedForm{Rtl::New<ZV::Dravik::TFrameworkForm>(nullptr)};
+        TGaugeUnderTest& Edited = *PlaceGauge(*EditedForm);
+        Edited.SetCaption("Speed");
+        const auto Before = PaintForm(*EditedForm);
+        Case.Edit(Edited);
+        const auto After = PaintForm(*EditedForm);
+        std::unique_ptr<ZV::Dravik::TFrameworkForm> NewForm{Rtl::New<ZV::Dravik::TFrameworkForm>(nullptr)};
+        TGaugeUnderTest& New = *PlaceGauge(*NewForm);
+        New.SetCaption("Speed");
+        Case.Edit(New);
+        const auto Expected = PaintForm(*NewForm);
+        EXPECT_FALSE(NoPixel(*Before, [&](int32_t X, int32_t Y, Gdip::TZVGPColor C) { return C != After->Pixel(X, Y); }))
+            << "the change shows";
+        EXPECT_TRUE(NoPixel(*After, [&](int32_t X, int32_t Y, Gdip::TZVGPColor C) { return C != Expected->Pixel(X, Y); }));
+    }
 }
 
 } // namespace

@@ -105,20 +105,26 @@ class CircularGaugeOnForm : public ::testing::Test {
 protected:
     static constexpr int32_t Side = 400;
 
-    CircularGaugeOnForm()
+    CircularGaugeOnForm() : Gauge(PlaceGauge(*Form)) {}
+
+    // A gauge filling Form, which is made the gauge's size.
+    static TGaugeUnderTest* PlaceGauge(ZV::Dravik::TFrameworkForm& On)
     {
-        Form->SetBounds(0, 0, Side, Side);
-        Gauge = Rtl::New<TGaugeUnderTest>(Form.get());
-        Gauge->SetParent(Form.get());
-        Gauge->SetBounds(0, 0, Side, Side);
+        On.SetBounds(0, 0, Side, Side);
+        auto* Placed = Rtl::New<TGaugeUnderTest>(&On);
+        Placed->SetParent(&On);
+        Placed->SetBounds(0, 0, Side, Side);
+        return Placed;
     }
 
-    std::unique_ptr<Gdip::TZVGPBitmap> Paint()
+    static std::unique_ptr<Gdip::TZVGPBitmap> PaintForm(ZV::Dravik::TFrameworkForm& Painted)
     {
         auto Bitmap = std::make_unique<Gdip::TZVGPBitmap>(Side, Side);
-        Form->PaintToSurface(Bitmap->Surface());
+        Painted.PaintToSurface(Bitmap->Surface());
         return Bitmap;
     }
+
+    std::unique_ptr<Gdip::TZVGPBitmap> Paint() { return PaintForm(*Form); }
 
     // The painted colour at a point of the layer's coordinates.
     static Gdip::TZVGPColor PixelAt(const Gdip::TZVGPBitmap& B, const Gfx::TPointF& P)
@@ -137,7 +143,7 @@ protected:
     Svg::TSVGGraphicElement& E(const std::string& Id) { return Gauge->Element(Id); }
 
     std::unique_ptr<ZV::Dravik::TFrameworkForm> Form{Rtl::New<ZV::Dravik::TFrameworkForm>(nullptr)};
-    TGaugeUnderTest* Gauge = nullptr;
+    TGaugeUnderTest* Gauge;
     int32_t Repaints = 0;
 };
 

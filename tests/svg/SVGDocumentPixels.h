@@ -13,19 +13,32 @@
 
 namespace SVGDocumentPixels {
 
-// The SVG body in a root of Width by Height user units, drawn at one pixel a unit.
-inline std::unique_ptr<Gdip::TZVGPBitmap> Render(const std::string& Body, int Width = 200, int Height = 100,
-                                                 const std::string& RootAttributes = "")
+// The SVG text of a root of Width by Height user units holding Body.
+inline std::string SvgOf(const std::string& Body, int Width = 200, int Height = 100,
+                         const std::string& RootAttributes = "")
 {
-    Svg::TSVGDocument D;
-    D.LoadFromText(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width=")" +
-                   std::to_string(Width) + "\" height=\"" + std::to_string(Height) + "\" " + RootAttributes + ">" +
-                   Body + "</svg>");
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width=")" +
+           std::to_string(Width) + "\" height=\"" + std::to_string(Height) + "\" " + RootAttributes + ">" + Body +
+           "</svg>";
+}
+
+// The document drawn into a bitmap of Width by Height pixels, fitted to it.
+inline std::unique_ptr<Gdip::TZVGPBitmap> Draw(Svg::TSVGDocument& D, int Width = 200, int Height = 100)
+{
     auto B = std::make_unique<Gdip::TZVGPBitmap>(Width, Height);
     Gdip::TZVGPCanvas C(*B);
     const Gfx::TRectF R = Gfx::ZVRect(0, 0, static_cast<float>(Width), static_cast<float>(Height));
     D.Draw(D.FitToRect(R), C, R);
     return B;
+}
+
+// The SVG body in a root of Width by Height user units, drawn at one pixel a unit.
+inline std::unique_ptr<Gdip::TZVGPBitmap> Render(const std::string& Body, int Width = 200, int Height = 100,
+                                                 const std::string& RootAttributes = "")
+{
+    Svg::TSVGDocument D;
+    D.LoadFromText(SvgOf(Body, Width, Height, RootAttributes));
+    return Draw(D, Width, Height);
 }
 
 // The box of the pixels with alpha of at least Threshold for which Where answers true.
