@@ -15,4 +15,9 @@ bool SetPaintSource(cairo_t* Cr, const TPaint& Paint);
 // Sets width, caps, joins and dashes; false when the stroke draws nothing.
 bool ApplyStroke(cairo_t* Cr, const TStroke& Stroke);
 
+enum class TCoverage { Fill, Stroke };
+
+// Fills or strokes the current path with the context's source and settings and keeps the path.
+void PaintCurrentPath(cairo_t* Cr, TCoverage Coverage);
+
 } // namespace Svg::Paint::Detail

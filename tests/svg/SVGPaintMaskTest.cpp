@@ -1,0 +1,240 @@
+// A non-solid paint is composited through a coverage mask; what it paints must match cairo's
+// own fill and stroke of the same shape with the same source, to within one level, whatever
+// the context around it: matrices, groups, clips, what is already on the surface.
+
+#include "platform/svg/SVGPaint.h"
+
+#include "tests/svg/SVGPaintTestSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace Svg::Paint;
+using SVGPaintTesting::TTestSurface;
+
+namespace {
+
+constexpr int Side = 120;
+
+struct TMaskCase {
+    std::string Name;
+    // Runs before the shape on both surfaces: matrix, clip, background, an open group.
+    std::function<void(cairo_t*)> Prepare;
+    // Runs after it: closes what Prepare opened.
+    std::function<void(cairo_t*)> Finish;
+    void (*Shape)(Gfx::TZVPathData&);
+    TGradientKind Kind = TGradientKind::Linear;
+    bool Stroked = false;
+    TStroke Pen;
+    TFillRule Rule = TFillRule::NonZero;
+};
+
+void PrintTo(const TMaskCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+// A hand: long, thin and pointed, the shape a value change turns.
+void Hand(Gfx::TZVPathData& Path)
+{
+    Path.MoveTo({60, 56});
+    Path.LineTo({110, 59});
+    Path.LineTo({112, 60});
+    Path.LineTo({110, 61});
+    Path.LineTo({60, 64});
+    Path.LineTo({20, 60});
+    Path.ClosePath();
+}
+
+// A square with a square hole of the same direction: the hole shows only under even-odd.
+void SquareWithHole(Gfx::TZVPathData& Path)
+{
+    for (const float Inset : {10.5f, 40.25f}) {
+        Path.MoveTo({Inset, Inset});
+        Path.LineTo({Side - Inset, Inset});
+        Path.LineTo({Side - Inset, Side - Inset});
+        Path.LineTo({Inset, Side - Inset});
+        Path.ClosePath();
+    }
+}
+
+void Arc(Gfx::TZVPathData& Path)
+{
+    Path.MoveTo({15, 90});
+    Path.CurveTo({15, 20}, {105, 20}, {105, 90});
+}
+
+void Rotate(cairo_t* Cr, double Degrees)
+{
+    cairo_translate(Cr, Side / 2.0, Side / 2.0);
+    cairo_rotate(Cr, Degrees * M_PI / 180);
+    cairo_translate(Cr, -Side / 2.0, -Side / 2.0);
+}
+
+void PaintBackground(cairo_t* Cr)
+{
+    cairo_save(Cr);
+    cairo_set_source_rgba(Cr, 0.2, 0.6, 0.3, 0.7);
+    cairo_rectangle(Cr, 0, 0, Side, Side / 2.0);
+    cairo_fill(Cr);
+    cairo_restore(Cr);
+}
+
+void Nothing(cairo_t*) {}
+
+void CloseGroup(cairo_t* Cr)
+{
+    cairo_pop_group_to_source(Cr);
+    cairo_paint_with_alpha(Cr, 0.8);
+}
+
+TStroke DashedPen()
+{
+    TStroke Pen;
+    Pen.Width = 7;
+    Pen.Cap = TLineCap::Round;
+    Pen.Join = TLineJoin::Round;
+    Pen.DashArray = {12, 5};
+    Pen.DashOffset = 3;
+    return Pen;
+}
+
+TGradient Gradient(TGradientKind Kind)
+{
+    TGradient G;
+    G.Kind = Kind;
+    G.Units = TGradientUnits::UserSpaceOnUse;
+    G.X1 = 20;
+    G.Y1 = 50;
+    G.X2 = 100;
+    G.Y2 = 70;
+    G.Cx = G.Fx = 60;
+    G.Cy = G.Fy = 55;
+    G.R = 45;
+    G.Stops = {{0, 0xFFFF2000, 1}, {0.5f, 0xFF20C0FF, 0.6f}, {1, 0xFF0000A0, 1}};
+    return G;
+}
+
+// cairo's own drawing of the case, with the source made from the same numbers.
+void DrawPlain(cairo_t* Cr, const TMaskCase& Case, const TGradient& G)
+{
+    cairo_pattern_t* Pattern = Case.Kind == TGradientKind::Linear
+                                   ? cairo_pattern_create_linear(G.X1, G.Y1, G.X2, G.Y2)
+                                   : cairo_pattern_create_radial(G.Fx, G.Fy, 0, G.Cx, G.Cy, G.R);
+    for (const TGradientStop& Stop : G.Stops)
+        cairo_pattern_add_color_stop_rgba(Pattern, Stop.Offset, Gdip::RedOf(Stop.Color) / 255.0,
+                                          Gdip::GreenOf(Stop.Color) / 255.0, Gdip::BlueOf(Stop.Color) / 255.0,
+                                          Gdip::AlphaOf(Stop.Color) / 255.0 * Stop.Opacity);
+    cairo_pattern_set_extend(Pattern, CAIRO_EXTEND_PAD);
+    cairo_save(Cr);
+    cairo_set_source(Cr, Pattern);
+    cairo_pattern_destroy(Pattern);
+    Gfx::TZVPathData Shape;
+    Case.Shape(Shape);
+    AppendPath(Cr, Shape);
+    if (Case.Stroked) {
+        const std::vector<double> Dashes(Case.Pen.DashArray.begin(), Case.Pen.DashArray.end());
+        cairo_set_line_width(Cr, Case.Pen.Width);
+        cairo_set_line_cap(Cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(Cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_dash(Cr, Dashes.data(), static_cast<int>(Dashes.size()), Case.Pen.DashOffset);
+        cairo_stroke(Cr);
+    } else {
+        cairo_set_fill_rule(Cr, Case.Rule == TFillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_fill(Cr);
+    }
+    cairo_restore(Cr);
+}
+
+void DrawOurs(cairo_t* Cr, const TMaskCase& Case, const TGradient& G)
+{
+    TPaint Paint;
+    Paint.Kind = TPaintKind::Gradient;
+    Paint.Gradient = G;
+    const TPaint None;
+    TStroke NoPen;
+    NoPen.Width = 0;
+    Gfx::TZVPathData Shape;
+    Case.Shape(Shape);
+    if (Case.Stroked)
+        DrawPath(Cr, Shape, Case.Rule, None, Paint, Case.Pen);
+    else
+        DrawPath(Cr, Shape, Case.Rule, Paint, None, NoPen);
+}
+
+TMaskCase FillCase(std::string Name, std::function<void(cairo_t*)> Prepare, void (*Shape)(Gfx::TZVPathData&),
+                   TGradientKind Kind = TGradientKind::Linear)
+{
+    return {std::move(Name), std::move(Prepare), Nothing, Shape, Kind, false, {}, TFillRule::NonZero};
+}
+
+std::vector<TMaskCase> Cases()
+{
+    std::vector<TMaskCase> All;
+    All.push_back(FillCase("TurnedHandOverWhatIsThere", [](cairo_t* Cr) {
+        PaintBackground(Cr);
+        Rotate(Cr, 37);
+    }, Hand));
+    All.push_back(FillCase("RadialUnderScaleAndFractionalShift", [](cairo_t* Cr) {
+        cairo_translate(Cr, 3.37, -2.61);
+        cairo_scale(Cr, 0.93, 1.07);
+    }, SquareWithHole, TGradientKind::Radial));
+    TMaskCase EvenOdd = FillCase("EvenOddLeavesTheHole", Nothing, SquareWithHole);
+    EvenOdd.Rule = TFillRule::EvenOdd;
+    All.push_back(EvenOdd);
+    TMaskCase InGroup = FillCase("InsideAnOpacityGroupAwayFromTheOrigin", [](cairo_t* Cr) {
+        PaintBackground(Cr);
+        cairo_rectangle(Cr, 17, 23, 80, 70);
+        cairo_clip(Cr);
+        cairo_push_group(Cr);
+        Rotate(Cr, -58);
+    }, Hand);
+    InGroup.Finish = CloseGroup;
+    All.push_back(InGroup);
+    All.push_back(FillCase("CutByAClipOnWholePixels", [](cairo_t* Cr) {
+        cairo_rectangle(Cr, 30, 0, 50, Side);
+        cairo_clip(Cr);
+        Rotate(Cr, 12);
+    }, Hand));
+    All.push_back(FillCase("ReachingPastTheSurface", [](cairo_t* Cr) {
+        cairo_translate(Cr, -50, 30);
+        Rotate(Cr, 10);
+    }, Hand, TGradientKind::Radial));
+    TMaskCase Dashed{"DashedRoundStrokeTurnedAndStretched", [](cairo_t* Cr) {
+        PaintBackground(Cr);
+        Rotate(Cr, 21);
+        cairo_scale(Cr, 1.1, 0.8);
+    }, Nothing, Arc, TGradientKind::Radial, true, DashedPen(), TFillRule::NonZero};
+    All.push_back(Dashed);
+    return All;
+}
+
+class SVGPaintMask : public ::testing::TestWithParam<TMaskCase> {};
+
+TEST_P(SVGPaintMask, PaintsWhatCairoPaintsWithinOneLevel)
+{
+    const TMaskCase& Case = GetParam();
+    const TGradient G = Gradient(Case.Kind);
+    TTestSurface Ours(Side, Side), Plain(Side, Side);
+    for (auto [Surface, Draw] : {std::pair{&Ours, &DrawOurs}, {&Plain, &DrawPlain}}) {
+        cairo_save(Surface->Cr());
+        Case.Prepare(Surface->Cr());
+        Draw(Surface->Cr(), Case, G);
+        Case.Finish(Surface->Cr());
+        cairo_restore(Surface->Cr());
+        ASSERT_EQ(cairo_status(Surface->Cr()), CAIRO_STATUS_SUCCESS);
+    }
+    EXPECT_GT(Plain.Ink().Count, 100) << "the case must draw something to compare";
+    EXPECT_EQ(Ours.DifferentPixels(Plain, 1), 0);
+    if (HasFailure()) {
+        Ours.Save("mask-" + Case.Name + "-ours.png");
+        Plain.Save("mask-" + Case.Name + "-plain.png");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SVGPaintMask, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<TMaskCase>& Info) { return Info.param.Name; });
+
+} // namespace
