@@ -18,13 +18,6 @@ namespace {
 // A mask above this many pixels is not worth its memory; such shapes take the plain path.
 constexpr int64_t MaxMaskPixels = int64_t{4096} * 4096;
 
-// Whole device pixels, Right and Bottom exclusive.
-struct TDeviceBox {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-};
-
 void Paint(cairo_t* Cr, TCoverage Coverage)
 {
     if (Coverage == TCoverage::Fill)
@@ -59,21 +52,39 @@ void CoveredExtents(cairo_t* Cr, TCoverage Coverage, double& X1, double& Y1, dou
     }
 }
 
+bool IsWhole(double V) { return std::isfinite(V) && V == std::floor(V) && std::fabs(V) < INT32_MAX / 2; }
+
+// The one rectangle on whole device pixels that the clip leaves, as cairo holds it on an image
+// with nothing else clipping it: the image's bounds. False for any other clip: cairo fills
+// the shape through it otherwise than through a mask, and where it cuts the shape only its own
+// fill gives its pixels.
+bool RectangleClip(cairo_t* Cr, TDeviceBox& Clip)
+{
+    cairo_save(Cr);
+    cairo_identity_matrix(Cr);
+    cairo_rectangle_list_t* List = cairo_copy_clip_rectangle_list(Cr);
+    cairo_restore(Cr);
+    bool One = List->status == CAIRO_STATUS_SUCCESS && List->num_rectangles == 1;
+    if (One) {
+        const cairo_rectangle_t& R = List->rectangles[0];
+        One = IsWhole(R.x) && IsWhole(R.y) && IsWhole(R.width) && IsWhole(R.height);
+        Clip = {static_cast<int>(R.x), static_cast<int>(R.y), static_cast<int>(R.x + R.width),
+                static_cast<int>(R.y + R.height)};
+    }
+    cairo_rectangle_list_destroy(List);
+    return One;
+}
+
 enum class TMaskFit { NothingShows, TooLarge, Fits };
 
-TMaskFit MaskBox(cairo_t* Cr, TCoverage Coverage, TDeviceBox& Box)
+TMaskFit MaskBox(cairo_t* Cr, TCoverage Coverage, const TDeviceBox& Clip, TDeviceBox& Box)
 {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     CoveredExtents(Cr, Coverage, X1, Y1, X2, Y2);
-    double CX1 = 0, CY1 = 0, CX2 = 0, CY2 = 0;
-    cairo_save(Cr);
-    cairo_identity_matrix(Cr);
-    cairo_clip_extents(Cr, &CX1, &CY1, &CX2, &CY2);
-    cairo_restore(Cr);
-    X1 = std::floor(std::max(X1, CX1));
-    Y1 = std::floor(std::max(Y1, CY1));
-    X2 = std::ceil(std::min(X2, CX2));
-    Y2 = std::ceil(std::min(Y2, CY2));
+    X1 = std::floor(std::max<double>(X1, Clip.Left));
+    Y1 = std::floor(std::max<double>(Y1, Clip.Top));
+    X2 = std::ceil(std::min<double>(X2, Clip.Right));
+    Y2 = std::ceil(std::min<double>(Y2, Clip.Bottom));
     if (!(X2 > X1 && Y2 > Y1))
         return TMaskFit::NothingShows;
     if (!((X2 - X1) * (Y2 - Y1) <= static_cast<double>(MaxMaskPixels)) || !(std::fabs(X1) < INT32_MAX / 2) ||
@@ -153,8 +164,13 @@ void PaintCurrentPath(cairo_t* Cr, TCoverage Coverage)
         Paint(Cr, Coverage);
         return;
     }
+    TDeviceBox Clip;
+    if (!RectangleClip(Cr, Clip)) {
+        Paint(Cr, Coverage);
+        return;
+    }
     TDeviceBox Box;
-    const TMaskFit Fit = MaskBox(Cr, Coverage, Box);
+    const TMaskFit Fit = MaskBox(Cr, Coverage, Clip, Box);
     if (Fit == TMaskFit::NothingShows)
         return;
     cairo_surface_t* Mask = Fit == TMaskFit::Fits ? RasteriseCoverage(Cr, Coverage, Box) : nullptr;
@@ -162,7 +178,8 @@ void PaintCurrentPath(cairo_t* Cr, TCoverage Coverage)
         Paint(Cr, Coverage);
         return;
     }
-    CompositeThrough(Cr, Mask);
+    if (!PaintLinearGradientThroughMask(Cr, Mask, Box, Clip))
+        CompositeThrough(Cr, Mask);
     cairo_surface_destroy(Mask);
 }
 

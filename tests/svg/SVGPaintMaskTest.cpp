@@ -1,6 +1,7 @@
-// A non-solid paint is composited through a coverage mask; what it paints must match cairo's
-// own fill and stroke of the same shape with the same source, to within one level, whatever
-// the context around it: matrices, groups, clips, what is already on the surface.
+// A non-solid paint is composited through a coverage mask, and a linear gradient on an image
+// with a rectangular clip is written into its pixels directly; what either paints must match
+// cairo's own fill and stroke of the same shape with the same source, to within one level,
+// whatever the context around it: matrices, groups, clips, what is already on the surface.
 
 #include "platform/svg/SVGPaint.h"
 
@@ -8,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Svg::Paint;
@@ -28,7 +33,7 @@ struct TMaskCase {
     // Runs after it: closes what Prepare opened.
     std::function<void(cairo_t*)> Finish;
     void (*Shape)(Gfx::TZVPathData&);
-    TGradientKind Kind = TGradientKind::Linear;
+    TGradient Paint;
     bool Stroked = false;
     TStroke Pen;
     TFillRule Rule = TFillRule::NonZero;
@@ -101,33 +106,70 @@ TStroke DashedPen()
     return Pen;
 }
 
-TGradient Gradient(TGradientKind Kind)
+// Three stops, the middle one translucent, padded past both ends.
+TGradient Ramp()
 {
     TGradient G;
-    G.Kind = Kind;
     G.Units = TGradientUnits::UserSpaceOnUse;
     G.X1 = 20;
     G.Y1 = 50;
     G.X2 = 100;
     G.Y2 = 70;
-    G.Cx = G.Fx = 60;
-    G.Cy = G.Fy = 55;
-    G.R = 45;
     G.Stops = {{0, 0xFFFF2000, 1}, {0.5f, 0xFF20C0FF, 0.6f}, {1, 0xFF0000A0, 1}};
     return G;
 }
 
-// cairo's own drawing of the case, with the source made from the same numbers.
-void DrawPlain(cairo_t* Cr, const TMaskCase& Case, const TGradient& G)
+// A short vector whose stops leave room at both ends, so that a period runs from the last stop
+// across into the next period's first.
+TGradient Periodic(TSpreadMethod Spread)
 {
-    cairo_pattern_t* Pattern = Case.Kind == TGradientKind::Linear
+    TGradient G = Ramp();
+    G.X2 = 37;
+    G.Y2 = 58;
+    G.Spread = Spread;
+    G.Stops = {{0.2f, 0xFFFFE000, 1}, {0.7f, 0x80008040, 1}};
+    return G;
+}
+
+// Red turns to blue at once halfway.
+TGradient HardStop()
+{
+    TGradient G = Ramp();
+    G.Stops = {{0, 0xFFFF0000, 1}, {0.5f, 0xFFFF0000, 1}, {0.5f, 0xFF0000FF, 1}, {1, 0xFF0000FF, 0.5f}};
+    return G;
+}
+
+TGradient Radial()
+{
+    TGradient G = Ramp();
+    G.Kind = TGradientKind::Radial;
+    G.Cx = G.Fx = 60;
+    G.Cy = G.Fy = 55;
+    G.R = 45;
+    return G;
+}
+
+cairo_extend_t ExtendOf(TSpreadMethod Spread)
+{
+    const std::pair<TSpreadMethod, cairo_extend_t> Extends[] = {
+        {TSpreadMethod::Pad, CAIRO_EXTEND_PAD}, {TSpreadMethod::Reflect, CAIRO_EXTEND_REFLECT},
+        {TSpreadMethod::Repeat, CAIRO_EXTEND_REPEAT}};
+    return std::find_if(std::begin(Extends), std::end(Extends), [Spread](const auto& E) { return E.first == Spread; })
+        ->second;
+}
+
+// cairo's own drawing of the case, with the source made from the same numbers.
+void DrawPlain(cairo_t* Cr, const TMaskCase& Case)
+{
+    const TGradient& G = Case.Paint;
+    cairo_pattern_t* Pattern = G.Kind == TGradientKind::Linear
                                    ? cairo_pattern_create_linear(G.X1, G.Y1, G.X2, G.Y2)
                                    : cairo_pattern_create_radial(G.Fx, G.Fy, 0, G.Cx, G.Cy, G.R);
     for (const TGradientStop& Stop : G.Stops)
         cairo_pattern_add_color_stop_rgba(Pattern, Stop.Offset, Gdip::RedOf(Stop.Color) / 255.0,
                                           Gdip::GreenOf(Stop.Color) / 255.0, Gdip::BlueOf(Stop.Color) / 255.0,
                                           Gdip::AlphaOf(Stop.Color) / 255.0 * Stop.Opacity);
-    cairo_pattern_set_extend(Pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(Pattern, ExtendOf(G.Spread));
     cairo_save(Cr);
     cairo_set_source(Cr, Pattern);
     cairo_pattern_destroy(Pattern);
@@ -148,11 +190,11 @@ void DrawPlain(cairo_t* Cr, const TMaskCase& Case, const TGradient& G)
     cairo_restore(Cr);
 }
 
-void DrawOurs(cairo_t* Cr, const TMaskCase& Case, const TGradient& G)
+void DrawOurs(cairo_t* Cr, const TMaskCase& Case)
 {
     TPaint Paint;
     Paint.Kind = TPaintKind::Gradient;
-    Paint.Gradient = G;
+    Paint.Gradient = Case.Paint;
     const TPaint None;
     TStroke NoPen;
     NoPen.Width = 0;
@@ -165,9 +207,9 @@ void DrawOurs(cairo_t* Cr, const TMaskCase& Case, const TGradient& G)
 }
 
 TMaskCase FillCase(std::string Name, std::function<void(cairo_t*)> Prepare, void (*Shape)(Gfx::TZVPathData&),
-                   TGradientKind Kind = TGradientKind::Linear)
+                   TGradient Paint = Ramp())
 {
-    return {std::move(Name), std::move(Prepare), Nothing, Shape, Kind, false, {}, TFillRule::NonZero};
+    return {std::move(Name), std::move(Prepare), Nothing, Shape, std::move(Paint), false, {}, TFillRule::NonZero};
 }
 
 std::vector<TMaskCase> Cases()
@@ -180,7 +222,7 @@ std::vector<TMaskCase> Cases()
     All.push_back(FillCase("RadialUnderScaleAndFractionalShift", [](cairo_t* Cr) {
         cairo_translate(Cr, 3.37, -2.61);
         cairo_scale(Cr, 0.93, 1.07);
-    }, SquareWithHole, TGradientKind::Radial));
+    }, SquareWithHole, Radial()));
     TMaskCase EvenOdd = FillCase("EvenOddLeavesTheHole", Nothing, SquareWithHole);
     EvenOdd.Rule = TFillRule::EvenOdd;
     All.push_back(EvenOdd);
@@ -201,40 +243,67 @@ std::vector<TMaskCase> Cases()
     All.push_back(FillCase("ReachingPastTheSurface", [](cairo_t* Cr) {
         cairo_translate(Cr, -50, 30);
         Rotate(Cr, 10);
-    }, Hand, TGradientKind::Radial));
+    }, Hand, Radial()));
     TMaskCase Dashed{"DashedRoundStrokeTurnedAndStretched", [](cairo_t* Cr) {
         PaintBackground(Cr);
         Rotate(Cr, 21);
         cairo_scale(Cr, 1.1, 0.8);
-    }, Nothing, Arc, TGradientKind::Radial, true, DashedPen(), TFillRule::NonZero};
+    }, Nothing, Arc, Radial(), true, DashedPen(), TFillRule::NonZero};
     All.push_back(Dashed);
+    TMaskCase LinearDashed = Dashed;
+    LinearDashed.Name = "LinearGradientOnADashedStroke";
+    LinearDashed.Paint = Ramp();
+    All.push_back(LinearDashed);
+    All.push_back(FillCase("RepeatedAcrossATurnedSquare", [](cairo_t* Cr) { Rotate(Cr, 29); }, SquareWithHole,
+                           Periodic(TSpreadMethod::Repeat)));
+    All.push_back(FillCase("ReflectedOverWhatIsThere", [](cairo_t* Cr) {
+        PaintBackground(Cr);
+        Rotate(Cr, -71);
+    }, SquareWithHole, Periodic(TSpreadMethod::Reflect)));
+    All.push_back(FillCase("HardStopAcrossATurnedHand", [](cairo_t* Cr) { Rotate(Cr, 101); }, Hand, HardStop()));
+    All.push_back(FillCase("ClipOffWholePixels", [](cairo_t* Cr) {
+        cairo_rectangle(Cr, 30.5, 10.25, 50, 90);
+        cairo_clip(Cr);
+        Rotate(Cr, 45);
+    }, SquareWithHole));
     return All;
 }
 
-class SVGPaintMask : public ::testing::TestWithParam<TMaskCase> {};
+// Each case once on an image as it comes, where a linear gradient is written into the pixels
+// directly, and once inside a group without alpha, where it goes through cairo's own
+// compositing as every other non-solid paint does.
+class SVGPaintMask : public ::testing::TestWithParam<std::tuple<TMaskCase, bool>> {};
 
 TEST_P(SVGPaintMask, PaintsWhatCairoPaintsWithinOneLevel)
 {
-    const TMaskCase& Case = GetParam();
-    const TGradient G = Gradient(Case.Kind);
+    const auto& [Case, InOpaqueGroup] = GetParam();
     TTestSurface Ours(Side, Side), Plain(Side, Side);
     for (auto [Surface, Draw] : {std::pair{&Ours, &DrawOurs}, {&Plain, &DrawPlain}}) {
         cairo_save(Surface->Cr());
+        if (InOpaqueGroup)
+            cairo_push_group_with_content(Surface->Cr(), CAIRO_CONTENT_COLOR);
         Case.Prepare(Surface->Cr());
-        Draw(Surface->Cr(), Case, G);
+        Draw(Surface->Cr(), Case);
         Case.Finish(Surface->Cr());
+        if (InOpaqueGroup) {
+            cairo_pop_group_to_source(Surface->Cr());
+            cairo_paint(Surface->Cr());
+        }
         cairo_restore(Surface->Cr());
         ASSERT_EQ(cairo_status(Surface->Cr()), CAIRO_STATUS_SUCCESS);
     }
     EXPECT_GT(Plain.Ink().Count, 100) << "the case must draw something to compare";
     EXPECT_EQ(Ours.DifferentPixels(Plain, 1), 0);
     if (HasFailure()) {
-        Ours.Save("mask-" + Case.Name + "-ours.png");
-        Plain.Save("mask-" + Case.Name + "-plain.png");
+        const std::string Name = "mask-" + Case.Name + (InOpaqueGroup ? "-in-opaque-group" : "");
+        Ours.Save(Name + "-ours.png");
+        Plain.Save(Name + "-plain.png");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SVGPaintMask, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<TMaskCase>& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SVGPaintMask, ::testing::Combine(::testing::ValuesIn(Cases()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<TMaskCase, bool>>& Info) {
+                             return std::get<0>(Info.param).Name + (std::get<1>(Info.param) ? "InOpaqueGroup" : "");
+                         });
 
 } // namespace

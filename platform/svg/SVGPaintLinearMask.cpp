@@ -1,0 +1,364 @@
+#include "platform/svg/SVGPaintDetail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace Svg::Paint::Detail {
+
+namespace {
+
+// pixman evaluates a linear gradient that runs neither along nor across the rows pixel by
+// pixel through an indirect call, over every pixel of the mask's box, covered or not; a turned
+// hand covers a tenth of its box. Here only the covered run of each row is visited, four pixels
+// a step, and each pixel gets the colour and the compositing arithmetic of cairo's own drawing.
+
+// Gradient positions and stop offsets in 16.16 fixed point, as the rasteriser holds them.
+constexpr int64_t One = 0x10000;
+
+constexpr int Lanes = 4;
+using TFloats = float __attribute__((vector_size(16)));
+using TInts = int32_t __attribute__((vector_size(16)));
+using TWords = uint32_t __attribute__((vector_size(16)));
+using TBytes = uint8_t __attribute__((vector_size(16)));
+using TBytes8 = uint8_t __attribute__((vector_size(8)));
+using TShorts = uint16_t __attribute__((vector_size(16)));
+using TSignedShorts = int16_t __attribute__((vector_size(16)));
+
+// A stop colour in 0..255 per channel, straight (not premultiplied), as the rasteriser reads
+// cairo's 16-bit stop colours: blue, green, red, alpha, the order of a pixel's bytes.
+struct TStopColor {
+    float Channel[4] = {0, 0, 0, 0};
+};
+
+float ChannelOf(double Value) { return static_cast<float>(std::floor(Value * 65535.0 + 0.5) / 257.0); }
+
+struct TStop {
+    int64_t X = 0;
+    TStopColor Color;
+};
+
+// The colours along a gradient, with one stop beyond each end that says what lies past the
+// last real one: the end colour for ever (pad), the next period's stop (repeat), or the
+// mirror image of the end stop (reflect).
+class TRamp {
+public:
+    // False when the pattern is not one this can follow.
+    bool Load(cairo_pattern_t* Pattern)
+    {
+        FExtend = cairo_pattern_get_extend(Pattern);
+        int Count = 0;
+        if (FExtend == CAIRO_EXTEND_NONE || cairo_pattern_get_color_stop_count(Pattern, &Count) != CAIRO_STATUS_SUCCESS ||
+            Count < 1)
+            return false;
+        FStops.resize(static_cast<std::size_t>(Count) + 2);
+        for (int I = 0; I < Count; ++I) {
+            double Offset = 0, R = 0, G = 0, B = 0, A = 0;
+            cairo_pattern_get_color_stop_rgba(Pattern, I, &Offset, &R, &G, &B, &A);
+            FStops[static_cast<std::size_t>(I) + 1] = {static_cast<int64_t>(std::nearbyint(Offset * One)),
+                                                       {{ChannelOf(B), ChannelOf(G), ChannelOf(R), ChannelOf(A)}}};
+        }
+        const TStop& First = FStops[1];
+        const TStop& Last = FStops[FStops.size() - 2];
+        switch (FExtend) {
+        case CAIRO_EXTEND_REPEAT:
+            FStops.front() = {Last.X - One, Last.Color};
+            FStops.back() = {First.X + One, First.Color};
+            break;
+        case CAIRO_EXTEND_REFLECT:
+            FStops.front() = {-First.X, First.Color};
+            FStops.back() = {2 * One - Last.X, Last.Color};
+            break;
+        default:
+            FStops.front() = {std::numeric_limits<int64_t>::min(), First.Color};
+            FStops.back() = {std::numeric_limits<int64_t>::max(), Last.Color};
+            break;
+        }
+        return true;
+    }
+
+    // The premultiplied pixels at four gradient positions.
+    TWords ColorsAt(const int64_t (&Positions)[Lanes])
+    {
+        int64_t X[Lanes];
+        for (int I = 0; I < Lanes; ++I)
+            X[I] = Fold(Positions[I]);
+        if (!Within(X[0]))
+            Enter(X[0]);
+        if (Within(X[1]) && Within(X[2]) && Within(X[3]))
+            return Blend(TFloats{Offset(X[0]), Offset(X[1]), Offset(X[2]), Offset(X[3])} * FScale);
+        // The four straddle a stop: each takes its own pair.
+        TWords Pixels{};
+        for (int I = 0; I < Lanes; ++I) {
+            if (!Within(X[I]))
+                Enter(X[I]);
+            Pixels[I] = Blend(TFloats{} + Offset(X[I]) * FScale)[0];
+        }
+        return Pixels;
+    }
+
+private:
+    bool Within(int64_t X) const { return X >= FLeft && X < FRight; }
+    float Offset(int64_t X) const { return static_cast<float>(X - FBase); }
+
+    // Straight colours along the current pair at fractions F, then premultiplied and packed.
+    // Each channel lies within 0..255 already: the stops' do and a blend stays between them.
+    TWords Blend(TFloats F) const
+    {
+        const auto Straight = [&](int C) { return FFrom.Channel[C] + FSpan.Channel[C] * F; };
+        const auto Byte = [](TFloats V) {
+            return __builtin_convertvector(__builtin_convertvector(V + 0.5f, TInts), TWords);
+        };
+        const TFloats Alpha = Straight(3);
+        const TFloats Factor = Alpha * (1.0f / 255);
+        return Byte(Straight(0) * Factor) | Byte(Straight(1) * Factor) << 8 | Byte(Straight(2) * Factor) << 16 |
+               Byte(Alpha) << 24;
+    }
+
+    // Position within the stops' own 0..1 span; past the ends only under pad.
+    int64_t Fold(int64_t Position) const
+    {
+        if (FExtend == CAIRO_EXTEND_PAD)
+            return Position;
+        const int64_t Fraction = Position & (One - 1);
+        if (FExtend == CAIRO_EXTEND_REFLECT && (Position & One) != 0)
+            return One - Fraction;
+        return Fraction;
+    }
+
+    // Takes the pair of stops around X; past a stop that lies at infinity the colour holds.
+    void Enter(int64_t X)
+    {
+        std::size_t Right = 1;
+        while (Right + 1 < FStops.size() && !(X < FStops[Right].X))
+            ++Right;
+        const TStop& L = FStops[Right - 1];
+        const TStop& R = FStops[Right];
+        FLeft = L.X;
+        FRight = R.X;
+        const bool Endless = FExtend == CAIRO_EXTEND_PAD && (Right == 1 || Right + 1 == FStops.size());
+        const int64_t Width = Endless ? 0 : R.X - L.X;
+        FBase = Width > 0 ? L.X : 0;
+        FScale = Width > 0 ? 1.0f / static_cast<float>(Width) : 0;
+        for (int C = 0; C < 4; ++C) {
+            // Where both sides meet in one colour it is the average of the two.
+            FFrom.Channel[C] = Width > 0 ? L.Color.Channel[C] : (L.Color.Channel[C] + R.Color.Channel[C]) / 2;
+            FSpan.Channel[C] = Width > 0 ? R.Color.Channel[C] - L.Color.Channel[C] : 0;
+        }
+    }
+
+    cairo_extend_t FExtend = CAIRO_EXTEND_PAD;
+    std::vector<TStop> FStops;
+    int64_t FLeft = 0, FRight = 0, FBase = 0;
+    float FScale = 0;
+    TStopColor FFrom, FSpan;
+};
+
+// X times the 0..255 factor A, rounded as the compositor does.
+TShorts Multiply(TShorts X, TShorts A)
+{
+    const TShorts T = X * A + 0x80;
+    return (T + (T >> 8)) >> 8;
+}
+
+// Two pixels' source over their destination through their coverage, each channel in a lane,
+// with the compositor's arithmetic. Its shortcuts (a covered opaque source replaces, an empty
+// one leaves) come out of the same sums.
+[[gnu::always_inline]] inline TShorts Over(TShorts Destination, TShorts Source, TShorts Coverage)
+{
+    const TShorts Covered = Multiply(Source, Coverage);
+    const TShorts Rest = 255 - __builtin_shufflevector(Covered, Covered, 3, 3, 3, 3, 7, 7, 7, 7);
+    const TSignedShorts Sum = reinterpret_cast<TSignedShorts>(Multiply(Destination, Rest) + Covered);
+    return reinterpret_cast<TShorts>(Sum > 255 ? TSignedShorts{} + 255 : Sum);
+}
+
+TShorts Low(TBytes Bytes) { return __builtin_convertvector(__builtin_shufflevector(Bytes, Bytes, 0, 1, 2, 3, 4, 5, 6, 7), TShorts); }
+TShorts High(TBytes Bytes)
+{
+    return __builtin_convertvector(__builtin_shufflevector(Bytes, Bytes, 8, 9, 10, 11, 12, 13, 14, 15), TShorts);
+}
+TBytes Join(TShorts Low, TShorts High)
+{
+    const TBytes8 L = __builtin_convertvector(Low, TBytes8);
+    const TBytes8 H = __builtin_convertvector(High, TBytes8);
+    return __builtin_shufflevector(L, H, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+}
+
+// Fixed-size copies, which stay in registers.
+template <typename T>
+T Load(const unsigned char* From)
+{
+    T Value;
+    std::memcpy(&Value, From, sizeof Value);
+    return Value;
+}
+
+template <typename T>
+void Store(unsigned char* To, const T& Value)
+{
+    std::memcpy(To, &Value, sizeof Value);
+}
+
+// The coverages of the first Count of four pixels, the rest none.
+uint32_t PartialCoverage(const unsigned char* Cover, int Count)
+{
+    uint32_t Coverages = 0;
+    for (int I = 0; I < Count; ++I)
+        Coverages |= uint32_t{Cover[I]} << (8 * I);
+    return Coverages;
+}
+
+// Four destination pixels composited with four sources through four coverages.
+[[gnu::always_inline]] inline TBytes Over(TBytes Destination, TWords Sources, uint32_t Coverages)
+{
+    TBytes Spread{};
+    std::memcpy(&Spread, &Coverages, 4);
+    Spread = __builtin_shufflevector(Spread, Spread, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
+    const TBytes Source = reinterpret_cast<TBytes>(Sources);
+    return Join(Over(Low(Destination), Low(Source), Low(Spread)), Over(High(Destination), High(Source), High(Spread)));
+}
+
+// An image target that can be written directly: its pixels, where device space lies on them,
+// and the device pixels the writes are kept to.
+struct TImageTarget {
+    cairo_surface_t* Surface = nullptr;
+    unsigned char* Data = nullptr;
+    int Stride = 0;
+    int OffsetX = 0, OffsetY = 0;
+    TDeviceBox Bounds;
+};
+
+bool IsWhole(double V) { return std::isfinite(V) && V == std::floor(V) && std::fabs(V) < 1 << 30; }
+
+bool FindImageTarget(cairo_t* Cr, const TDeviceBox& Clip, TImageTarget& Target)
+{
+    cairo_surface_t* Surface = cairo_get_group_target(Cr);
+    if (cairo_surface_get_type(Surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(Surface) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double ScaleX = 0, ScaleY = 0, OffsetX = 0, OffsetY = 0;
+    cairo_surface_get_device_scale(Surface, &ScaleX, &ScaleY);
+    cairo_surface_get_device_offset(Surface, &OffsetX, &OffsetY);
+    if (ScaleX != 1 || ScaleY != 1 || !IsWhole(OffsetX) || !IsWhole(OffsetY))
+        return false;
+    cairo_surface_flush(Surface);
+    Target.Surface = Surface;
+    Target.Data = cairo_image_surface_get_data(Surface);
+    Target.Stride = cairo_image_surface_get_stride(Surface);
+    Target.OffsetX = static_cast<int>(OffsetX);
+    Target.OffsetY = static_cast<int>(OffsetY);
+    // The surface's own pixels bound the writes too.
+    Target.Bounds = {std::max(Clip.Left, -Target.OffsetX), std::max(Clip.Top, -Target.OffsetY),
+                     std::min(Clip.Right, cairo_image_surface_get_width(Surface) - Target.OffsetX),
+                     std::min(Clip.Bottom, cairo_image_surface_get_height(Surface) - Target.OffsetY)};
+    return Target.Data != nullptr;
+}
+
+// The gradient position as an affine function of device coordinates: T0 + TX x + TY y, in
+// units of the gradient's length. False when the gradient has no length.
+struct TLinearPosition {
+    double T0 = 0, TX = 0, TY = 0;
+};
+
+bool FindPosition(cairo_t* Cr, cairo_pattern_t* Pattern, TLinearPosition& Position)
+{
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    cairo_pattern_get_linear_points(Pattern, &X1, &Y1, &X2, &Y2);
+    const double DX = X2 - X1, DY = Y2 - Y1;
+    const double Length2 = DX * DX + DY * DY;
+    if (!(Length2 > 0) || !std::isfinite(Length2))
+        return false;
+    // Device to pattern space: back to the user space in which the source was set, then the
+    // pattern's own matrix.
+    cairo_matrix_t DeviceToPattern;
+    double X0 = 0, Y0 = 0, XX = 1, YX = 0, XY = 0, YY = 1;
+    cairo_device_to_user(Cr, &X0, &Y0);
+    cairo_device_to_user_distance(Cr, &XX, &YX);
+    cairo_device_to_user_distance(Cr, &XY, &YY);
+    cairo_matrix_init(&DeviceToPattern, XX, YX, XY, YY, X0, Y0);
+    cairo_matrix_t UserToPattern;
+    cairo_pattern_get_matrix(Pattern, &UserToPattern);
+    cairo_matrix_multiply(&DeviceToPattern, &DeviceToPattern, &UserToPattern);
+    const cairo_matrix_t& M = DeviceToPattern;
+    Position.TX = (M.xx * DX + M.yx * DY) / Length2;
+    Position.TY = (M.xy * DX + M.yy * DY) / Length2;
+    Position.T0 = ((M.x0 - X1) * DX + (M.y0 - Y1) * DY) / Length2;
+    return std::isfinite(Position.T0) && std::isfinite(Position.TX) && std::isfinite(Position.TY);
+}
+
+// Positions far beyond any ramp: past them the fixed-point position would overflow.
+constexpr double MaxPosition = 1 << 30;
+
+} // namespace
+
+bool PaintLinearGradientThroughMask(cairo_t* Cr, cairo_surface_t* Mask, const TDeviceBox& MaskBox,
+                                    const TDeviceBox& Clip)
+{
+    const int Left = MaskBox.Left, Top = MaskBox.Top;
+    cairo_pattern_t* Pattern = cairo_get_source(Cr);
+    TRamp Ramp;
+    TLinearPosition Position;
+    TImageTarget Target;
+    if (cairo_pattern_get_type(Pattern) != CAIRO_PATTERN_TYPE_LINEAR || !Ramp.Load(Pattern) ||
+        !FindPosition(Cr, Pattern, Position) || !FindImageTarget(Cr, Clip, Target))
+        return false;
+    cairo_surface_flush(Mask);
+    const unsigned char* Coverage = cairo_image_surface_get_data(Mask);
+    const int MaskStride = cairo_image_surface_get_stride(Mask);
+    const int FirstColumn = std::max(0, Target.Bounds.Left - Left);
+    const int EndColumn = std::min(MaskBox.Width(), Target.Bounds.Right - Left);
+    const int FirstRow = std::max(0, Target.Bounds.Top - Top);
+    const int EndRow = std::min(MaskBox.Height(), Target.Bounds.Bottom - Top);
+    for (int Row = FirstRow; Row < EndRow; ++Row) {
+        const unsigned char* Cover = Coverage + static_cast<std::ptrdiff_t>(Row) * MaskStride;
+        int Start = FirstColumn, End = EndColumn;
+        // Eight uncovered pixels a step while they last.
+        while (Start + 8 <= End && Load<uint64_t>(Cover + Start) == 0)
+            Start += 8;
+        while (Start < End && Cover[Start] == 0)
+            ++Start;
+        while (End - 8 >= Start && Load<uint64_t>(Cover + End - 8) == 0)
+            End -= 8;
+        while (End > Start && Cover[End - 1] == 0)
+            --End;
+        const int Y = Top + Row;
+        unsigned char* Pixels =
+            Target.Data + static_cast<std::ptrdiff_t>(Y + Target.OffsetY) * Target.Stride + 4 * (Target.OffsetX + Left);
+        // Sampled at pixel centres.
+        const double RowStart = Position.T0 + Position.TY * (Y + 0.5) + Position.TX * (Left + 0.5);
+        for (int Column = Start; Column < End; Column += Lanes) {
+            // The last step of a row may hold fewer pixels; its other lanes stay uncovered.
+            const int Count = std::min(Lanes, End - Column);
+            const uint32_t Coverages = Count == Lanes ? Load<uint32_t>(Cover + Column) : PartialCoverage(Cover + Column, Count);
+            if (Coverages == 0)
+                continue;
+            int64_t Positions[Lanes];
+            for (int I = 0; I < Lanes; ++I) {
+                const double T = RowStart + Position.TX * (Column + std::min(I, Count - 1));
+                Positions[I] = static_cast<int64_t>(std::clamp(T, -MaxPosition, MaxPosition) * One);
+            }
+            unsigned char* At = Pixels + 4 * Column;
+            const TWords Sources = Ramp.ColorsAt(Positions);
+            if (Count == Lanes) {
+                Store(At, Over(Load<TBytes>(At), Sources, Coverages));
+                continue;
+            }
+            TWords Destination{};
+            for (int I = 0; I < Count; ++I)
+                Destination[I] = Load<uint32_t>(At + 4 * I);
+            const auto Result = reinterpret_cast<TWords>(Over(reinterpret_cast<TBytes>(Destination), Sources, Coverages));
+            for (int I = 0; I < Count; ++I)
+                Store(At + 4 * I, static_cast<uint32_t>(Result[I]));
+        }
+    }
+    // In device space: cairo moves the rectangle by the surface's offset itself.
+    cairo_surface_mark_dirty_rectangle(Target.Surface, Left + FirstColumn, Top + FirstRow,
+                                       std::max(0, EndColumn - FirstColumn), std::max(0, EndRow - FirstRow));
+    return true;
+}
+
+} // namespace Svg::Paint::Detail
