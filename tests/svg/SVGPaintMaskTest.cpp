@@ -149,6 +149,17 @@ TGradient Radial()
     return G;
 }
 
+// The focus away from the centre, the ramp reflected in rings six units apart.
+TGradient FocalRings()
+{
+    TGradient G = Radial();
+    G.Fx = 57;
+    G.Fy = 57;
+    G.R = 6;
+    G.Spread = TSpreadMethod::Reflect;
+    return G;
+}
+
 cairo_extend_t ExtendOf(TSpreadMethod Spread)
 {
     const std::pair<TSpreadMethod, cairo_extend_t> Extends[] = {
@@ -260,6 +271,10 @@ std::vector<TMaskCase> Cases()
         PaintBackground(Cr);
         Rotate(Cr, -71);
     }, SquareWithHole, Periodic(TSpreadMethod::Reflect)));
+    All.push_back(FillCase("FocalRingsOverWhatIsThere", [](cairo_t* Cr) {
+        PaintBackground(Cr);
+        Rotate(Cr, 17);
+    }, SquareWithHole, FocalRings()));
     All.push_back(FillCase("HardStopAcrossATurnedHand", [](cairo_t* Cr) { Rotate(Cr, 101); }, Hand, HardStop()));
     All.push_back(FillCase("ClipOffWholePixels", [](cairo_t* Cr) {
         cairo_rectangle(Cr, 30.5, 10.25, 50, 90);
