@@ -30,10 +30,11 @@ void Paint(cairo_t* Cr, TCoverage Coverage)
 void CoveredExtents(cairo_t* Cr, TCoverage Coverage, double& X1, double& Y1, double& X2, double& Y2)
 {
     if (Coverage == TCoverage::Fill) {
-        // Under the identity the extents come out in device space, without widening under a rotation.
+        // Under the identity the extents come out in device space, without widening under a
+        // rotation. The box of the path's points holds its fill and costs no tessellation.
         cairo_save(Cr);
         cairo_identity_matrix(Cr);
-        cairo_fill_extents(Cr, &X1, &Y1, &X2, &Y2);
+        cairo_path_extents(Cr, &X1, &Y1, &X2, &Y2);
         cairo_restore(Cr);
         return;
     }
