@@ -58,7 +58,8 @@ void ValueChange(benchmark::State& State)
                               {{"WithCachedLayers", [&] { Cached.ChangeValue(); }},
                                {"LayersOnly", [&] { LayersOnly.ChangeValue(); }},
                                {"WithoutLayers", [&] { WithoutLayers.ChangeValue(); }}},
-                              {{"WithCachedLayers", "LayersOnly"}, {"WithoutLayers", "WithCachedLayers"}});
+                              {{"WithCachedLayers", "LayersOnly"}, {"WithoutLayers", "WithCachedLayers"}},
+                              benchmark::kMicrosecond);
     if (Cached.Gauge->BufferRebuildCount() != 1 || LayersOnly.Gauge->BufferRebuildCount() != 1)
         State.SkipWithError("a value change rebuilt the cached layers");
 }

@@ -50,7 +50,8 @@ std::size_t IndexOf(const std::vector<TCase>& Cases, const std::string& Name)
 
 } // namespace
 
-void MeasureInterleaved(benchmark::State& State, const std::vector<TCase>& Cases, const std::vector<TRatio>& Ratios)
+void MeasureInterleaved(benchmark::State& State, const std::vector<TCase>& Cases, const std::vector<TRatio>& Ratios,
+                        benchmark::TimeUnit Unit)
 {
     std::vector<int> Sizes;
     for (const TCase& Case : Cases)
@@ -68,8 +69,9 @@ void MeasureInterleaved(benchmark::State& State, const std::vector<TCase>& Cases
         }
         First = (First + 1) % Cases.size();
     }
+    const bool Milliseconds = Unit == benchmark::kMillisecond;
     for (std::size_t I = 0; I < Cases.size(); ++I)
-        State.counters[Cases[I].Name] = Median(Times[I]);
+        State.counters[Cases[I].Name + (Milliseconds ? "[ms]" : "[us]")] = Median(Times[I]) * (Milliseconds ? 1e3 : 1e6);
     for (const TRatio& Ratio : Ratios) {
         const std::vector<double>& Numerator = Times[IndexOf(Cases, Ratio.Numerator)];
         const std::vector<double>& Denominator = Times[IndexOf(Cases, Ratio.Denominator)];

@@ -24,9 +24,10 @@ struct TRatio {
 };
 
 // Each iteration of State is one round: a batch of every case in turn, the first case moving
-// on by one each round. Reports, as counters, each case's time per iteration and each ratio,
-// the medians over the rounds.
-void MeasureInterleaved(benchmark::State& State, const std::vector<TCase>& Cases, const std::vector<TRatio>& Ratios);
+// on by one each round. Reports, as counters, each case's time per iteration in Unit (named
+// "Case[us]" or "Case[ms]") and each ratio, the medians over the rounds.
+void MeasureInterleaved(benchmark::State& State, const std::vector<TCase>& Cases, const std::vector<TRatio>& Ratios,
+                        benchmark::TimeUnit Unit);
 
 // How many rounds a comparison runs: enough for a stable median, short enough for `make bench`.
 constexpr int Rounds = 200;

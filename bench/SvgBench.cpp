@@ -111,7 +111,7 @@ void GaugeComposite400(benchmark::State& State)
         return;
     }
     Bench::MeasureInterleaved(State, {{"ZVSvg", [&] { Ours.Render(); }}, {"librsvg", [&] { Librsvg.Render(); }}},
-                              {{"ZVSvg", "librsvg"}});
+                              {{"ZVSvg", "librsvg"}}, benchmark::kMillisecond);
     if (!Librsvg.Failure().empty())
         State.SkipWithError(Librsvg.Failure().c_str());
 }
