@@ -70,8 +70,9 @@ void MeasureInterleaved(benchmark::State& State, const std::vector<TCase>& Cases
         First = (First + 1) % Cases.size();
     }
     const bool Milliseconds = Unit == benchmark::kMillisecond;
+    const char* Suffix = Milliseconds ? "[ms]" : "[us]";
     for (std::size_t I = 0; I < Cases.size(); ++I)
-        State.counters[Cases[I].Name + (Milliseconds ? "[ms]" : "[us]")] = Median(Times[I]) * (Milliseconds ? 1e3 : 1e6);
+        State.counters[Cases[I].Name + Suffix] = Median(Times[I]) * (Milliseconds ? 1e3 : 1e6);
     for (const TRatio& Ratio : Ratios) {
         const std::vector<double>& Numerator = Times[IndexOf(Cases, Ratio.Numerator)];
         const std::vector<double>& Denominator = Times[IndexOf(Cases, Ratio.Denominator)];

@@ -52,8 +52,8 @@ public:
     {
         FExtend = cairo_pattern_get_extend(Pattern);
         int Count = 0;
-        if (FExtend == CAIRO_EXTEND_NONE || cairo_pattern_get_color_stop_count(Pattern, &Count) != CAIRO_STATUS_SUCCESS ||
-            Count < 1)
+        if (FExtend == CAIRO_EXTEND_NONE ||
+            cairo_pattern_get_color_stop_count(Pattern, &Count) != CAIRO_STATUS_SUCCESS || Count < 1)
             return false;
         FStops.resize(static_cast<std::size_t>(Count) + 2);
         for (int I = 0; I < Count; ++I) {
@@ -176,7 +176,11 @@ TShorts Multiply(TShorts X, TShorts A)
     return reinterpret_cast<TShorts>(Sum > 255 ? TSignedShorts{} + 255 : Sum);
 }
 
-TShorts Low(TBytes Bytes) { return __builtin_convertvector(__builtin_shufflevector(Bytes, Bytes, 0, 1, 2, 3, 4, 5, 6, 7), TShorts); }
+// The channels of the first two and of the last two of four pixels, and back.
+TShorts Low(TBytes Bytes)
+{
+    return __builtin_convertvector(__builtin_shufflevector(Bytes, Bytes, 0, 1, 2, 3, 4, 5, 6, 7), TShorts);
+}
 TShorts High(TBytes Bytes)
 {
     return __builtin_convertvector(__builtin_shufflevector(Bytes, Bytes, 8, 9, 10, 11, 12, 13, 14, 15), TShorts);
@@ -326,14 +330,14 @@ bool PaintLinearGradientThroughMask(cairo_t* Cr, cairo_surface_t* Mask, const TD
         while (End > Start && Cover[End - 1] == 0)
             --End;
         const int Y = Top + Row;
-        unsigned char* Pixels =
-            Target.Data + static_cast<std::ptrdiff_t>(Y + Target.OffsetY) * Target.Stride + 4 * (Target.OffsetX + Left);
+        unsigned char* RowPixels = Target.Data + static_cast<std::ptrdiff_t>(Y + Target.OffsetY) * Target.Stride;
         // Sampled at pixel centres.
         const double RowStart = Position.T0 + Position.TY * (Y + 0.5) + Position.TX * (Left + 0.5);
         for (int Column = Start; Column < End; Column += Lanes) {
             // The last step of a row may hold fewer pixels; its other lanes stay uncovered.
             const int Count = std::min(Lanes, End - Column);
-            const uint32_t Coverages = Count == Lanes ? Load<uint32_t>(Cover + Column) : PartialCoverage(Cover + Column, Count);
+            const uint32_t Coverages =
+                Count == Lanes ? Load<uint32_t>(Cover + Column) : PartialCoverage(Cover + Column, Count);
             if (Coverages == 0)
                 continue;
             int64_t Positions[Lanes];
@@ -341,7 +345,7 @@ bool PaintLinearGradientThroughMask(cairo_t* Cr, cairo_surface_t* Mask, const TD
                 const double T = RowStart + Position.TX * (Column + std::min(I, Count - 1));
                 Positions[I] = static_cast<int64_t>(std::clamp(T, -MaxPosition, MaxPosition) * One);
             }
-            unsigned char* At = Pixels + 4 * Column;
+            unsigned char* At = RowPixels + 4 * static_cast<std::ptrdiff_t>(Target.OffsetX + Left + Column);
             const TWords Sources = Ramp.ColorsAt(Positions);
             if (Count == Lanes) {
                 Store(At, Over(Load<TBytes>(At), Sources, Coverages));
@@ -350,7 +354,8 @@ bool PaintLinearGradientThroughMask(cairo_t* Cr, cairo_surface_t* Mask, const TD
             TWords Destination{};
             for (int I = 0; I < Count; ++I)
                 Destination[I] = Load<uint32_t>(At + 4 * I);
-            const auto Result = reinterpret_cast<TWords>(Over(reinterpret_cast<TBytes>(Destination), Sources, Coverages));
+            const auto Result =
+                reinterpret_cast<TWords>(Over(reinterpret_cast<TBytes>(Destination), Sources, Coverages));
             for (int I = 0; I < Count; ++I)
                 Store(At + 4 * I, static_cast<uint32_t>(Result[I]));
         }
