@@ -28,6 +28,11 @@ struct TDeviceBox {
     int Height() const { return Bottom - Top; }
 };
 
+// Whether one colour of Gradient turns into another at once: two stops at one offset, or the
+// wrap of a repeating ramp whose ends differ. A pixel there may take either colour, and only
+// cairo's own fill decides it as cairo's own fill does.
+bool ChangesAtOnce(cairo_pattern_t* Gradient);
+
 // When Cr's source is a linear gradient set under its current matrix and its target an ARGB32
 // image, paints the source through Mask (A8 coverage of the pixels of MaskBox) by writing the
 // target's pixels inside Clip, the one rectangle Cr's clip leaves, with the colours and the

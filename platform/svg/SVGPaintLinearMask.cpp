@@ -81,6 +81,25 @@ public:
         return true;
     }
 
+    // How many levels a channel changes at most per unit of position; infinite where one
+    // colour turns into another at once.
+    double Steepness() const
+    {
+        double Steepest = 0;
+        for (std::size_t I = 1; I < FStops.size(); ++I) {
+            const TStop& L = FStops[I - 1];
+            const TStop& R = FStops[I];
+            double Change = 0;
+            for (int C = 0; C < 4; ++C)
+                Change = std::max(Change, static_cast<double>(std::fabs(R.Color.Channel[C] - L.Color.Channel[C])));
+            if (Change == 0)
+                continue;
+            const double Width = static_cast<double>(R.X) - static_cast<double>(L.X);
+            Steepest = std::max(Steepest, Width > 0 ? Change * One / Width : std::numeric_limits<double>::infinity());
+        }
+        return Steepest;
+    }
+
     // The premultiplied pixels at four gradient positions.
     TWords ColorsAt(const int64_t (&Positions)[Lanes])
     {
@@ -266,6 +285,8 @@ bool FindImageTarget(cairo_t* Cr, const TDeviceBox& Clip, TImageTarget& Target)
 // units of the gradient's length. False when the gradient has no length.
 struct TLinearPosition {
     double T0 = 0, TX = 0, TY = 0;
+    // The gradient vector's length in pattern units.
+    double Length = 0;
 };
 
 bool FindPosition(cairo_t* Cr, cairo_pattern_t* Pattern, TLinearPosition& Position)
@@ -291,13 +312,35 @@ bool FindPosition(cairo_t* Cr, cairo_pattern_t* Pattern, TLinearPosition& Positi
     Position.TX = (M.xx * DX + M.yx * DY) / Length2;
     Position.TY = (M.xy * DX + M.yy * DY) / Length2;
     Position.T0 = ((M.x0 - X1) * DX + (M.y0 - Y1) * DY) / Length2;
+    Position.Length = std::sqrt(Length2);
     return std::isfinite(Position.T0) && std::isfinite(Position.TX) && std::isfinite(Position.TY);
 }
 
 // Positions far beyond any ramp: past them the fixed-point position would overflow.
 constexpr double MaxPosition = 1 << 30;
 
+// cairo hands pixman the device-to-pattern matrix in 16.16 fixed point, true at one point of
+// the drawn area, so the position pixman finds drifts from the true one across the area, by
+// up to half a unit of 1/65536 per matrix entry and device pixel; the ends of the vector and
+// the position itself round too. Where that drift could move a colour by a whole level, the
+// exact colours written here would differ from cairo's own by more than one, so such a
+// gradient (a short vector under a large area, a colour that changes at once) is left to
+// cairo.
+bool FollowsCairo(const TLinearPosition& Position, const TRamp& Ramp, const TDeviceBox& Clip)
+{
+    constexpr double Unit = 1.0 / One;
+    const double Reach = std::sqrt(2.0) * (Clip.Width() + Clip.Height()) * Unit / 2 + 4 * Unit;
+    const double Drift = Reach / Position.Length + 2 * Unit;
+    return Drift * Ramp.Steepness() < 1;
+}
+
 } // namespace
+
+bool ChangesAtOnce(cairo_pattern_t* Gradient)
+{
+    TRamp Ramp;
+    return !Ramp.Load(Gradient) || std::isinf(Ramp.Steepness());
+}
 
 bool PaintLinearGradientThroughMask(cairo_t* Cr, cairo_surface_t* Mask, const TDeviceBox& MaskBox,
                                     const TDeviceBox& Clip)
@@ -308,7 +351,8 @@ bool PaintLinearGradientThroughMask(cairo_t* Cr, cairo_surface_t* Mask, const TD
     TLinearPosition Position;
     TImageTarget Target;
     if (cairo_pattern_get_type(Pattern) != CAIRO_PATTERN_TYPE_LINEAR || !Ramp.Load(Pattern) ||
-        !FindPosition(Cr, Pattern, Position) || !FindImageTarget(Cr, Clip, Target))
+        !FindPosition(Cr, Pattern, Position) || !FollowsCairo(Position, Ramp, Clip) ||
+        !FindImageTarget(Cr, Clip, Target))
         return false;
     cairo_surface_flush(Mask);
     const unsigned char* Coverage = cairo_image_surface_get_data(Mask);

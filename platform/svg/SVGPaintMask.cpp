@@ -160,8 +160,9 @@ void CompositeThrough(cairo_t* Cr, cairo_surface_t* Mask)
 void PaintCurrentPath(cairo_t* Cr, TCoverage Coverage)
 {
     // A solid source already fills whole spans at once; other operators may reach past the shape.
-    if (cairo_pattern_get_type(cairo_get_source(Cr)) == CAIRO_PATTERN_TYPE_SOLID ||
-        cairo_get_operator(Cr) != CAIRO_OPERATOR_OVER) {
+    cairo_pattern_t* Source = cairo_get_source(Cr);
+    if (cairo_pattern_get_type(Source) == CAIRO_PATTERN_TYPE_SOLID || cairo_get_operator(Cr) != CAIRO_OPERATOR_OVER ||
+        ChangesAtOnce(Source)) {
         Paint(Cr, Coverage);
         return;
     }

@@ -4,6 +4,7 @@
 // whatever the context around it: matrices, groups, clips, what is already on the surface.
 
 #include "platform/svg/SVGPaint.h"
+#include "platform/svg/SVGPaintDetail.h"
 
 #include "tests/svg/SVGPaintTestSurface.h"
 
@@ -63,6 +64,19 @@ void SquareWithHole(Gfx::TZVPathData& Path)
         Path.LineTo({Inset, Side - Inset});
         Path.ClosePath();
     }
+}
+
+// Units of six hundred pixels, the scale under which the next two draw.
+constexpr double LargeScale = 600;
+
+// Nearly the whole surface in units of LargeScale.
+void TinySquare(Gfx::TZVPathData& Path)
+{
+    Path.MoveTo({0.01f, 0.01f});
+    Path.LineTo({0.19f, 0.02f});
+    Path.LineTo({0.18f, 0.19f});
+    Path.LineTo({0.02f, 0.18f});
+    Path.ClosePath();
 }
 
 void Arc(Gfx::TZVPathData& Path)
@@ -128,6 +142,19 @@ TGradient Periodic(TSpreadMethod Spread)
     G.Y2 = 58;
     G.Spread = Spread;
     G.Stops = {{0.2f, 0xFFFFE000, 1}, {0.7f, 0x80008040, 1}};
+    return G;
+}
+
+// A vector twenty pixels long under LargeScale: the fixed-point matrix cairo hands the rasteriser
+// moves its colours across the surface by more than a level.
+TGradient ShortRamp(TSpreadMethod Spread)
+{
+    TGradient G = Ramp();
+    G.X1 = 0.09f;
+    G.Y1 = 0.09f;
+    G.X2 = 0.12f;
+    G.Y2 = 0.1f;
+    G.Spread = Spread;
     return G;
 }
 
@@ -275,6 +302,10 @@ std::vector<TMaskCase> Cases()
         PaintBackground(Cr);
         Rotate(Cr, 17);
     }, SquareWithHole, FocalRings()));
+    const auto Large = [](cairo_t* Cr) { cairo_scale(Cr, LargeScale, LargeScale); };
+    All.push_back(FillCase("ShortVectorUnderALargeScale", Large, TinySquare, ShortRamp(TSpreadMethod::Pad)));
+    // Its ends differ, so the colour changes at once where each period starts.
+    All.push_back(FillCase("ShortRepeatUnderALargeScale", Large, TinySquare, ShortRamp(TSpreadMethod::Repeat)));
     All.push_back(FillCase("HardStopAcrossATurnedHand", [](cairo_t* Cr) { Rotate(Cr, 101); }, Hand, HardStop()));
     All.push_back(FillCase("ClipOffWholePixels", [](cairo_t* Cr) {
         cairo_rectangle(Cr, 30.5, 10.25, 50, 90);
@@ -320,5 +351,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, SVGPaintMask, ::testing::Combine(::testing::Valu
                          [](const ::testing::TestParamInfo<std::tuple<TMaskCase, bool>>& Info) {
                              return std::get<0>(Info.param).Name + (std::get<1>(Info.param) ? "InOpaqueGroup" : "");
                          });
+
+} // namespace
+
+namespace {
+
+struct TSuddenCase {
+    std::string Name;
+    cairo_extend_t Extend;
+    std::vector<std::pair<double, uint32_t>> Stops; // offset, 0xRRGGBB
+    bool AtOnce;
+};
+
+void PrintTo(const TSuddenCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class SVGPaintSuddenChange : public ::testing::TestWithParam<TSuddenCase> {};
+
+// A pixel on an edge where one colour turns into another may take either; cairo's own fill
+// decides it, so such gradients keep it.
+TEST_P(SVGPaintSuddenChange, IsFoundInTheStopsAndAtTheWrap)
+{
+    const TSuddenCase& Case = GetParam();
+    cairo_pattern_t* Pattern = cairo_pattern_create_linear(0, 0, 10, 0);
+    for (const auto& [Offset, Rgb] : Case.Stops)
+        cairo_pattern_add_color_stop_rgb(Pattern, Offset, (Rgb >> 16) / 255.0, ((Rgb >> 8) & 0xFF) / 255.0,
+                                         (Rgb & 0xFF) / 255.0);
+    cairo_pattern_set_extend(Pattern, Case.Extend);
+    EXPECT_EQ(Svg::Paint::Detail::ChangesAtOnce(Pattern), Case.AtOnce);
+    cairo_pattern_destroy(Pattern);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gradients, SVGPaintSuddenChange,
+    ::testing::Values(TSuddenCase{"SmoothRamp", CAIRO_EXTEND_PAD, {{0, 0xFF0000}, {1, 0x0000FF}}, false},
+                      TSuddenCase{"TwoStopsAtOneOffset", CAIRO_EXTEND_PAD,
+                                  {{0, 0xFF0000}, {0.5, 0xFF0000}, {0.5, 0x0000FF}, {1, 0x0000FF}}, true},
+                      TSuddenCase{"TwoStopsAtOneOffsetInOneColour", CAIRO_EXTEND_PAD,
+                                  {{0, 0xFF0000}, {0.5, 0x00FF00}, {0.5, 0x00FF00}, {1, 0x0000FF}}, false},
+                      TSuddenCase{"RepeatWhoseEndsDiffer", CAIRO_EXTEND_REPEAT, {{0, 0xFF0000}, {1, 0x0000FF}}, true},
+                      TSuddenCase{"RepeatWhoseEndsMeet", CAIRO_EXTEND_REPEAT,
+                                  {{0, 0xFF0000}, {0.5, 0x0000FF}, {1, 0xFF0000}}, false},
+                      TSuddenCase{"RepeatThatBlendsAcrossTheWrap", CAIRO_EXTEND_REPEAT,
+                                  {{0.2, 0xFF0000}, {0.7, 0x0000FF}}, false},
+                      TSuddenCase{"Reflect", CAIRO_EXTEND_REFLECT, {{0, 0xFF0000}, {1, 0x0000FF}}, false}),
+    [](const ::testing::TestParamInfo<TSuddenCase>& Info) { return Info.param.Name; });
 
 } // namespace
