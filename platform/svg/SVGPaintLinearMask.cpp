@@ -282,36 +282,86 @@ bool FindImageTarget(cairo_t* Cr, const TDeviceBox& Clip, TImageTarget& Target)
 }
 
 // The gradient position as an affine function of device coordinates: T0 + TX x + TY y, in
-// units of the gradient's length. False when the gradient has no length.
+// units of the gradient's length.
 struct TLinearPosition {
     double T0 = 0, TX = 0, TY = 0;
     // The gradient vector's length in pattern units.
     double Length = 0;
 };
 
-bool FindPosition(cairo_t* Cr, cairo_pattern_t* Pattern, TLinearPosition& Position)
+double Fixed(double V) { return std::nearbyint(V * One) / One; }
+
+// Where the rasteriser's fixed-point matrix agrees with the true one, in the target's pixels.
+// cairo moves the matrix by whole pixels to keep its translation small, then makes it exact at
+// the centre of the composited area, which for a shape is its box within the clip.
+void AgreementPoint(const cairo_matrix_t& M, double CentreX, double CentreY, double& X, double& Y)
+{
+    double TX = M.x0, TY = M.y0;
+    double Norm = std::max(std::fabs(TX), std::fabs(TY));
+    for (const int I : {-1, 1})
+        for (const int J : {-1, 1}) {
+            const double Determinant = (M.xx + I) * (M.yy + J) - M.xy * M.yx;
+            if (std::fabs(Determinant) < std::numeric_limits<double>::epsilon())
+                continue;
+            const double Inverse = 1 / Determinant;
+            const double CX = (M.y0 * M.xy - M.x0 * (M.yy + J)) * Inverse;
+            const double CY = (M.x0 * M.yx - M.y0 * (M.xx + I)) * Inverse;
+            if (Norm > std::max(std::fabs(CX), std::fabs(CY))) {
+                Norm = std::max(std::fabs(CX), std::fabs(CY));
+                TX = CX;
+                TY = CY;
+            }
+        }
+    X = CentreX + std::floor(TX);
+    Y = CentreY + std::floor(TY);
+}
+
+// The positions the rasteriser finds: its matrix holds the linear part in 16.16 fixed point and
+// is exact at the agreement point; the ends of the vector are in 16.16 too. Away from that point
+// its positions drift from the true ones, by enough to move colours across a large drawing.
+bool FindPosition(cairo_t* Cr, cairo_pattern_t* Pattern, const TDeviceBox& MaskBox, const TImageTarget& Target,
+                  TLinearPosition& Position)
 {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     cairo_pattern_get_linear_points(Pattern, &X1, &Y1, &X2, &Y2);
+    // Beyond this cairo rescales the pattern before handing it on; such gradients are left to it.
+    constexpr double MaxCoordinate = 16383;
+    if (!(std::max({std::fabs(X1), std::fabs(Y1), std::fabs(X2), std::fabs(Y2)}) < MaxCoordinate))
+        return false;
+    X1 = Fixed(X1);
+    Y1 = Fixed(Y1);
+    X2 = Fixed(X2);
+    Y2 = Fixed(Y2);
     const double DX = X2 - X1, DY = Y2 - Y1;
     const double Length2 = DX * DX + DY * DY;
     if (!(Length2 > 0) || !std::isfinite(Length2))
         return false;
     // Device to pattern space: back to the user space in which the source was set, then the
     // pattern's own matrix.
-    cairo_matrix_t DeviceToPattern;
+    cairo_matrix_t M;
     double X0 = 0, Y0 = 0, XX = 1, YX = 0, XY = 0, YY = 1;
     cairo_device_to_user(Cr, &X0, &Y0);
     cairo_device_to_user_distance(Cr, &XX, &YX);
     cairo_device_to_user_distance(Cr, &XY, &YY);
-    cairo_matrix_init(&DeviceToPattern, XX, YX, XY, YY, X0, Y0);
+    cairo_matrix_init(&M, XX, YX, XY, YY, X0, Y0);
     cairo_matrix_t UserToPattern;
     cairo_pattern_get_matrix(Pattern, &UserToPattern);
-    cairo_matrix_multiply(&DeviceToPattern, &DeviceToPattern, &UserToPattern);
-    const cairo_matrix_t& M = DeviceToPattern;
-    Position.TX = (M.xx * DX + M.yx * DY) / Length2;
-    Position.TY = (M.xy * DX + M.yy * DY) / Length2;
-    Position.T0 = ((M.x0 - X1) * DX + (M.y0 - Y1) * DY) / Length2;
+    cairo_matrix_multiply(&M, &M, &UserToPattern);
+    // The same from the target's pixels, which the device offset moves.
+    cairo_matrix_t FromPixels = M;
+    cairo_matrix_translate(&FromPixels, -Target.OffsetX, -Target.OffsetY);
+    double AX = 0, AY = 0;
+    AgreementPoint(FromPixels, Target.OffsetX + MaskBox.Left + MaskBox.Width() / 2.0,
+                   Target.OffsetY + MaskBox.Top + MaskBox.Height() / 2.0, AX, AY);
+    AX -= Target.OffsetX;
+    AY -= Target.OffsetY;
+    double PX = AX, PY = AY;
+    cairo_matrix_transform_point(&M, &PX, &PY);
+    const double XXq = Fixed(M.xx), YXq = Fixed(M.yx), XYq = Fixed(M.xy), YYq = Fixed(M.yy);
+    // P(x, y) = P(A) + Lq ((x, y) - A); T = (P - P1) . D / |D|^2.
+    Position.TX = (XXq * DX + YXq * DY) / Length2;
+    Position.TY = (XYq * DX + YYq * DY) / Length2;
+    Position.T0 = ((PX - X1) * DX + (PY - Y1) * DY) / Length2 - Position.TX * AX - Position.TY * AY;
     Position.Length = std::sqrt(Length2);
     return std::isfinite(Position.T0) && std::isfinite(Position.TX) && std::isfinite(Position.TY);
 }
@@ -319,18 +369,14 @@ bool FindPosition(cairo_t* Cr, cairo_pattern_t* Pattern, TLinearPosition& Positi
 // Positions far beyond any ramp: past them the fixed-point position would overflow.
 constexpr double MaxPosition = 1 << 30;
 
-// cairo hands pixman the device-to-pattern matrix in 16.16 fixed point, true at one point of
-// the drawn area, so the position pixman finds drifts from the true one across the area, by
-// up to half a unit of 1/65536 per matrix entry and device pixel; the ends of the vector and
-// the position itself round too. Where that drift could move a colour by a whole level, the
-// exact colours written here would differ from cairo's own by more than one, so such a
-// gradient (a short vector under a large area, a colour that changes at once) is left to
-// cairo.
-bool FollowsCairo(const TLinearPosition& Position, const TRamp& Ramp, const TDeviceBox& Clip)
+// What still parts the positions here from the rasteriser's: its translation and the
+// products of its matrix round to 1/65536, and so does each position. Where that could move a
+// colour by a whole level, the colours written here could differ from cairo's by more than one,
+// so such a gradient (a vector a small fraction of a pixel long) is left to cairo.
+bool FollowsCairo(const TLinearPosition& Position, const TRamp& Ramp)
 {
     constexpr double Unit = 1.0 / One;
-    const double Reach = std::sqrt(2.0) * (Clip.Width() + Clip.Height()) * Unit / 2 + 4 * Unit;
-    const double Drift = Reach / Position.Length + 2 * Unit;
+    const double Drift = 8 * Unit / Position.Length + 2 * Unit;
     return Drift * Ramp.Steepness() < 1;
 }
 
@@ -351,8 +397,8 @@ bool PaintLinearGradientThroughMask(cairo_t* Cr, cairo_surface_t* Mask, const TD
     TLinearPosition Position;
     TImageTarget Target;
     if (cairo_pattern_get_type(Pattern) != CAIRO_PATTERN_TYPE_LINEAR || !Ramp.Load(Pattern) ||
-        !FindPosition(Cr, Pattern, Position) || !FollowsCairo(Position, Ramp, Clip) ||
-        !FindImageTarget(Cr, Clip, Target))
+        !FindImageTarget(Cr, Clip, Target) || !FindPosition(Cr, Pattern, MaskBox, Target, Position) ||
+        !FollowsCairo(Position, Ramp))
         return false;
     cairo_surface_flush(Mask);
     const unsigned char* Coverage = cairo_image_surface_get_data(Mask);
