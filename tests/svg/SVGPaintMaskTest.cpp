@@ -66,8 +66,9 @@ void SquareWithHole(Gfx::TZVPathData& Path)
     }
 }
 
-// Units of six hundred pixels, the scale under which the next two draw.
-constexpr double LargeScale = 600;
+// Units of about six hundred pixels, the scale under which the next two draw: its inverse lies
+// halfway between two values of 16.16 fixed point, as far from both as it can.
+constexpr double LargeScale = 65536 / 109.5;
 
 // Nearly the whole surface in units of LargeScale.
 void TinySquare(Gfx::TZVPathData& Path)
@@ -145,15 +146,19 @@ TGradient Periodic(TSpreadMethod Spread)
     return G;
 }
 
-// A vector twenty pixels long under LargeScale: the fixed-point matrix cairo hands the rasteriser
-// moves its colours across the surface by more than a level.
+// A vector under a tenth of a unit long under LargeScale: the fixed-point matrix cairo hands the
+// rasteriser moves its colours across the surface by several levels.
 TGradient ShortRamp(TSpreadMethod Spread)
 {
     TGradient G = Ramp();
-    G.X1 = 0.09f;
-    G.Y1 = 0.09f;
-    G.X2 = 0.12f;
-    G.Y2 = 0.1f;
+    // Its space lies far from user space, as a drawing's often does, so that cairo moves the
+    // matrix by whole pixels before it hands it on, and the point where it is exact with it.
+    constexpr float Away = 700;
+    G.X1 = 0.06f - Away;
+    G.Y1 = 0.06f;
+    G.X2 = 0.139f - Away;
+    G.Y2 = 0.072f;
+    G.Transform.m31 = Away;
     G.Spread = Spread;
     return G;
 }
@@ -208,6 +213,9 @@ void DrawPlain(cairo_t* Cr, const TMaskCase& Case)
                                           Gdip::GreenOf(Stop.Color) / 255.0, Gdip::BlueOf(Stop.Color) / 255.0,
                                           Gdip::AlphaOf(Stop.Color) / 255.0 * Stop.Opacity);
     cairo_pattern_set_extend(Pattern, ExtendOf(G.Spread));
+    cairo_matrix_t UserToGradient = ToCairoMatrix(G.Transform);
+    cairo_matrix_invert(&UserToGradient);
+    cairo_pattern_set_matrix(Pattern, &UserToGradient);
     cairo_save(Cr);
     cairo_set_source(Cr, Pattern);
     cairo_pattern_destroy(Pattern);
