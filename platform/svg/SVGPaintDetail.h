@@ -29,8 +29,8 @@ struct TDeviceBox {
 };
 
 // Whether one colour of Gradient turns into another at once: two stops at one offset, or the
-// wrap of a repeating ramp whose ends differ. A pixel there may take either colour, and only
-// cairo's own fill decides it as cairo's own fill does.
+// wrap of a repeating ramp whose ends differ. A pixel on that edge may take either colour, and
+// anything but cairo's own fill may give it the other one.
 bool ChangesAtOnce(cairo_pattern_t* Gradient);
 
 // When Cr's source is a linear gradient set under its current matrix and its target an ARGB32

@@ -13,7 +13,8 @@ namespace {
 
 // cairo's image backend composites a non-solid source onto a surface one scanline at a time,
 // each with its own setup. Rasterising the shape into an alpha mask over its device box and
-// compositing the source through that mask in one call gives the same pixels far cheaper.
+// compositing the source through that mask in one call gives the same pixels, to within a
+// level, far cheaper.
 
 // A mask above this many pixels is not worth its memory; such shapes take the plain path.
 constexpr int64_t MaxMaskPixels = int64_t{4096} * 4096;
@@ -159,7 +160,8 @@ void CompositeThrough(cairo_t* Cr, cairo_surface_t* Mask)
 
 void PaintCurrentPath(cairo_t* Cr, TCoverage Coverage)
 {
-    // A solid source already fills whole spans at once; other operators may reach past the shape.
+    // A solid source already fills whole spans at once; other operators may reach past the
+    // shape; where a colour changes at once, a pixel on the edge may come out either way.
     cairo_pattern_t* Source = cairo_get_source(Cr);
     if (cairo_pattern_get_type(Source) == CAIRO_PATTERN_TYPE_SOLID || cairo_get_operator(Cr) != CAIRO_OPERATOR_OVER ||
         ChangesAtOnce(Source)) {
