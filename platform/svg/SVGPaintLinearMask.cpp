@@ -1,6 +1,7 @@
 #include "platform/svg/SVGPaintDetail.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,7 @@ using TWords = uint32_t __attribute__((vector_size(16)));
 using TBytes = uint8_t __attribute__((vector_size(16)));
 using TBytes8 = uint8_t __attribute__((vector_size(8)));
 using TShorts = uint16_t __attribute__((vector_size(16)));
+using TDoubles = double __attribute__((vector_size(32)));
 using TSignedShorts = int16_t __attribute__((vector_size(16)));
 
 // A stop colour in 0..255 per channel, straight (not premultiplied), as the rasteriser reads
@@ -78,7 +80,29 @@ public:
             FStops.back() = {std::numeric_limits<int64_t>::max(), Last.Color};
             break;
         }
+        FTwoStopsPadded = Count == 2 && FExtend == CAIRO_EXTEND_PAD && Last.X > First.X;
+        if (FTwoStopsPadded) {
+            for (int C = 0; C < 4; ++C)
+                FTwoStopSpan.Channel[C] = Last.Color.Channel[C] - First.Color.Channel[C];
+            FTwoStopScale = 1.0f / static_cast<float>(Last.X - First.X);
+            FAfterLast = Mix(Last.Color, TStopColor{}, TFloats{});
+        }
         return true;
+    }
+
+    // Two stops padded past them, the common ramp: four colours at once without a search.
+    bool TwoStopsPadded() const { return FTwoStopsPadded; }
+
+    // The premultiplied pixels at four positions (16.16 units, whole numbers) of a ramp of two
+    // padded stops: the blend at the position between them, the end colours past them.
+    TWords ColorsBetweenTwoStops(TFloats Positions) const
+    {
+        const TStop& First = FStops[1];
+        const TStop& Last = FStops[2];
+        TFloats F = (Positions - static_cast<float>(First.X)) * FTwoStopScale;
+        F = F < 0 ? TFloats{} : F;
+        const TWords Between = Mix(First.Color, FTwoStopSpan, F);
+        return Positions >= static_cast<float>(Last.X) ? FAfterLast : Between;
     }
 
     // How many levels a channel changes at most per unit of position; infinite where one
@@ -101,7 +125,7 @@ public:
     }
 
     // The premultiplied pixels at four gradient positions.
-    TWords ColorsAt(const int64_t (&Positions)[Lanes])
+    TWords ColorsAt(const std::array<int64_t, Lanes>& Positions)
     {
         int64_t X[Lanes];
         for (int I = 0; I < Lanes; ++I)
@@ -124,11 +148,13 @@ private:
     bool Within(int64_t X) const { return X >= FLeft && X < FRight; }
     float Offset(int64_t X) const { return static_cast<float>(X - FBase); }
 
-    // Straight colours along the current pair at fractions F, then premultiplied and packed.
-    // Each channel lies within 0..255 already: the stops' do and a blend stays between them.
-    TWords Blend(TFloats F) const
+    TWords Blend(TFloats F) const { return Mix(FFrom, FSpan, F); }
+
+    // Straight colours From plus F times Span, then premultiplied and packed. Each channel lies
+    // within 0..255 already: the stops' do and a blend stays between them.
+    static TWords Mix(const TStopColor& From, const TStopColor& Span, TFloats F)
     {
-        const auto Straight = [&](int C) { return FFrom.Channel[C] + FSpan.Channel[C] * F; };
+        const auto Straight = [&](int C) { return From.Channel[C] + Span.Channel[C] * F; };
         const auto Byte = [](TFloats V) {
             return __builtin_convertvector(__builtin_convertvector(V + 0.5f, TInts), TWords);
         };
@@ -175,6 +201,10 @@ private:
     int64_t FLeft = 0, FRight = 0, FBase = 0;
     float FScale = 0;
     TStopColor FFrom, FSpan;
+    bool FTwoStopsPadded = false;
+    TStopColor FTwoStopSpan;
+    float FTwoStopScale = 0;
+    TWords FAfterLast{};
 };
 
 // X times the 0..255 factor A, rounded as the compositor does.
@@ -380,6 +410,29 @@ bool FollowsCairo(const TLinearPosition& Position, const TRamp& Ramp)
     return Drift * Ramp.Steepness() < 1;
 }
 
+// The positions of four pixels of a row from Column on, in 16.16 units; lanes past Count take
+// the last pixel's.
+std::array<int64_t, Lanes> Positions(double RowStart, double Step, int Column, int Count)
+{
+    std::array<int64_t, Lanes> Result{};
+    for (int I = 0; I < Lanes; ++I) {
+        const double T = RowStart + Step * (Column + std::min(I, Count - 1));
+        Result[static_cast<std::size_t>(I)] = static_cast<int64_t>(std::clamp(T, -MaxPosition, MaxPosition) * One);
+    }
+    return Result;
+}
+
+// The same as whole numbers in floats, for a padded ramp: far past its ends every position
+// shows the end colour, so they are held within a range floats keep exact.
+TFloats PaddedPositions(double RowStart, double Step, int Column)
+{
+    constexpr double Limit = 128;
+    TDoubles T = RowStart + Step * (Column + TDoubles{0, 1, 2, 3});
+    T = T < -Limit ? TDoubles{} - Limit : T;
+    T = T > Limit ? TDoubles{} + Limit : T;
+    return __builtin_convertvector(__builtin_convertvector(T * One, TInts), TFloats);
+}
+
 } // namespace
 
 bool ChangesAtOnce(cairo_pattern_t* Gradient)
@@ -430,13 +483,9 @@ bool PaintLinearGradientThroughMask(cairo_t* Cr, cairo_surface_t* Mask, const TD
                 Count == Lanes ? Load<uint32_t>(Cover + Column) : PartialCoverage(Cover + Column, Count);
             if (Coverages == 0)
                 continue;
-            int64_t Positions[Lanes];
-            for (int I = 0; I < Lanes; ++I) {
-                const double T = RowStart + Position.TX * (Column + std::min(I, Count - 1));
-                Positions[I] = static_cast<int64_t>(std::clamp(T, -MaxPosition, MaxPosition) * One);
-            }
             unsigned char* At = RowPixels + 4 * static_cast<std::ptrdiff_t>(Target.OffsetX + Left + Column);
-            const TWords Sources = Ramp.ColorsAt(Positions);
+            const TWords Sources = Ramp.TwoStopsPadded() ? Ramp.ColorsBetweenTwoStops(PaddedPositions(RowStart, Position.TX, Column))
+                                                         : Ramp.ColorsAt(Positions(RowStart, Position.TX, Column, Count));
             if (Count == Lanes) {
                 Store(At, Over(Load<TBytes>(At), Sources, Coverages));
                 continue;
