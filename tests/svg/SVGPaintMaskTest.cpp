@@ -163,6 +163,14 @@ TGradient ShortRamp(TSpreadMethod Spread)
     return G;
 }
 
+// Two stops inside the vector, padded past both: the hands' kind of ramp.
+TGradient TwoStops()
+{
+    TGradient G = Ramp();
+    G.Stops = {{0.2f, 0xFF000000, 0.9f}, {0.8f, 0xFF000000, 0}};
+    return G;
+}
+
 // Red turns to blue at once halfway.
 TGradient HardStop()
 {
@@ -314,6 +322,10 @@ std::vector<TMaskCase> Cases()
     All.push_back(FillCase("ShortVectorUnderALargeScale", Large, TinySquare, ShortRamp(TSpreadMethod::Pad)));
     // Its ends differ, so the colour changes at once where each period starts.
     All.push_back(FillCase("ShortRepeatUnderALargeScale", Large, TinySquare, ShortRamp(TSpreadMethod::Repeat)));
+    All.push_back(FillCase("TwoPaddedStopsOverATurnedHand", [](cairo_t* Cr) {
+        PaintBackground(Cr);
+        Rotate(Cr, 143);
+    }, Hand, TwoStops()));
     All.push_back(FillCase("HardStopAcrossATurnedHand", [](cairo_t* Cr) { Rotate(Cr, 101); }, Hand, HardStop()));
     All.push_back(FillCase("ClipOffWholePixels", [](cairo_t* Cr) {
         cairo_rectangle(Cr, 30.5, 10.25, 50, 90);
