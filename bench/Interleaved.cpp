@@ -12,7 +12,7 @@ namespace {
 using TClock = std::chrono::steady_clock;
 
 // Long enough to dwarf the clock's cost, far shorter than a stretch of changed speed.
-constexpr std::chrono::microseconds BatchTarget{2000};
+constexpr std::chrono::microseconds BatchTarget{1000};
 
 double SecondsSince(TClock::time_point Start)
 {

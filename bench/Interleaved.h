@@ -30,6 +30,6 @@ void MeasureInterleaved(benchmark::State& State, const std::vector<TCase>& Cases
                         benchmark::TimeUnit Unit);
 
 // How many rounds a comparison runs: enough for a stable median, short enough for `make bench`.
-constexpr int Rounds = 200;
+constexpr int Rounds = 400;
 
 } // namespace Bench
