@@ -1,6 +1,9 @@
 // A 400 by 400 circular gauge at quality 1: what a value change costs with the cached layers,
-// what a whole repaint costs without them, and what building a gauge costs.
+// what the same repaint costs with the moving element hidden (the floor: the form fill and the
+// two layer composites), what a whole repaint costs without the layers, and what building a
+// gauge costs.
 
+#include "bench/Interleaved.h"
 #include "framework/ZV.Dravik.Instruments.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/rtl/Classes.h"
@@ -24,6 +27,7 @@ struct TScene {
     std::unique_ptr<Vcl::TForm> Form{Rtl::New<Vcl::TForm>(nullptr)};
     TBenchGauge* Gauge = nullptr;
     Gdip::TZVGPBitmap Bitmap{Side, Side};
+    float Value = 0;
 
     explicit TScene(bool Buffered)
     {
@@ -35,19 +39,29 @@ struct TScene {
         Paint();
     }
     void Paint() { Form->PaintToSurface(Bitmap.Surface()); }
+    // A value change and the repaint it asks for; with buffering the layers stay valid throughout.
+    void ChangeValue()
+    {
+        Value = Value >= 12 ? 0 : Value + 0.25f;
+        Gauge->SetValue(Value);
+        Paint();
+    }
 };
 
-// A value change and the repaint it asks for; with buffering the layers stay valid throughout.
-void ValueChange(benchmark::State& State, bool Buffered)
+void ValueChange(benchmark::State& State)
 {
-    TScene Scene(Buffered);
-    float Value = 0;
-    for (auto _ : State) {
-        Value = Value >= 12 ? 0 : Value + 0.25f;
-        Scene.Gauge->SetValue(Value);
-        Scene.Paint();
-    }
-    State.counters["layer rebuilds"] = Scene.Gauge->BufferRebuildCount();
+    TScene Cached(true);
+    TScene LayersOnly(true);
+    LayersOnly.Gauge->ActiveSVGElement()->SetVisible(false);
+    TScene WithoutLayers(false);
+    Bench::MeasureInterleaved(State,
+                              {{"WithCachedLayers", [&] { Cached.ChangeValue(); }},
+                               {"LayersOnly", [&] { LayersOnly.ChangeValue(); }},
+                               {"WithoutLayers", [&] { WithoutLayers.ChangeValue(); }}},
+                              {{"WithCachedLayers", "LayersOnly"}, {"WithoutLayers", "WithCachedLayers"}},
+                              benchmark::kMicrosecond);
+    if (Cached.Gauge->BufferRebuildCount() != 1 || LayersOnly.Gauge->BufferRebuildCount() != 1)
+        State.SkipWithError("a value change rebuilt the cached layers");
 }
 
 void ConstructionWithFirstInitialisation(benchmark::State& State)
@@ -60,8 +74,7 @@ void ConstructionWithFirstInitialisation(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK_CAPTURE(ValueChange, WithCachedLayers, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ValueChange, WithoutLayers, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ValueChange)->Iterations(Bench::Rounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConstructionWithFirstInitialisation)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

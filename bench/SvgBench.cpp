@@ -1,5 +1,8 @@
-// Rendering the gauge composite at 400 by 400: our SVG layer against librsvg, in one run.
+// Rendering the gauge composite at 400 by 400: our SVG layer against librsvg, interleaved in one
+// run. The second reference renderer of the tests, resvg, is reached only as a Node addon and
+// cannot be driven from this program.
 
+#include "bench/Interleaved.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/gdiplus/ZVGPCanvas.h"
 #include "platform/svg/SVGDocument.h"
@@ -28,55 +31,93 @@ std::vector<uint8_t> ReadDrawing()
 }
 
 // Loading is outside the timed loop for both: what is measured is drawing a loaded document.
-void OurLayer(benchmark::State& State)
-{
-    const std::vector<uint8_t> Bytes = ReadDrawing();
-    Svg::TSVGDocument Document;
-    Document.LoadFromData(Bytes.data(), Bytes.size());
-    Gdip::TZVGPBitmap Bitmap(Side, Side);
-    const Gfx::TRectF R = Gfx::ZVRect(0, 0, Side, Side);
-    for (auto _ : State) {
-        Gdip::TZVGPCanvas Canvas(Bitmap);
+class TOurLayer {
+public:
+    TOurLayer()
+    {
+        const std::vector<uint8_t> Bytes = ReadDrawing();
+        FDocument.LoadFromData(Bytes.data(), Bytes.size());
+    }
+    void Render()
+    {
+        const Gfx::TRectF R = Gfx::ZVRect(0, 0, Side, Side);
+        Gdip::TZVGPCanvas Canvas(FBitmap);
         Canvas.Clear(0);
-        Document.Draw(Document.FitToRect(R), Canvas, R);
-        benchmark::DoNotOptimize(Bitmap.Surface());
+        FDocument.Draw(FDocument.FitToRect(R), Canvas, R);
+        benchmark::DoNotOptimize(FBitmap.Surface());
     }
-}
 
-void Librsvg(benchmark::State& State)
-{
-    GError* Error = nullptr;
-    RsvgHandle* Handle = rsvg_handle_new_from_file(ZV_BENCH_DRAWING, &Error);
-    if (!Handle) {
-        State.SkipWithError(Error ? Error->message : "librsvg cannot load the drawing");
-        if (Error)
-            g_error_free(Error);
-        return;
+private:
+    Svg::TSVGDocument FDocument;
+    Gdip::TZVGPBitmap FBitmap{Side, Side};
+};
+
+class TLibrsvg {
+public:
+    TLibrsvg()
+    {
+        GError* Error = nullptr;
+        FHandle = rsvg_handle_new_from_file(ZV_BENCH_DRAWING, &Error);
+        if (!FHandle)
+            Fail(Error, "librsvg cannot load the drawing");
     }
-    cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Side, Side);
-    const RsvgRectangle Viewport{0, 0, Side, Side};
-    for (auto _ : State) {
-        cairo_t* Cr = cairo_create(Surface);
+    ~TLibrsvg()
+    {
+        cairo_surface_destroy(FSurface);
+        if (FHandle)
+            g_object_unref(FHandle);
+    }
+    TLibrsvg(const TLibrsvg&) = delete;
+    TLibrsvg& operator=(const TLibrsvg&) = delete;
+
+    void Render()
+    {
+        if (!FHandle)
+            return;
+        cairo_t* Cr = cairo_create(FSurface);
         cairo_set_operator(Cr, CAIRO_OPERATOR_CLEAR);
         cairo_paint(Cr);
         cairo_set_operator(Cr, CAIRO_OPERATOR_OVER);
-        if (!rsvg_handle_render_document(Handle, Cr, &Viewport, &Error)) {
-            State.SkipWithError(Error ? Error->message : "librsvg cannot render the drawing");
-            if (Error)
-                g_error_free(Error);
-            cairo_destroy(Cr);
-            break;
-        }
+        const RsvgRectangle Viewport{0, 0, Side, Side};
+        GError* Error = nullptr;
+        if (!rsvg_handle_render_document(FHandle, Cr, &Viewport, &Error))
+            Fail(Error, "librsvg cannot render the drawing");
         cairo_destroy(Cr);
-        benchmark::DoNotOptimize(Surface);
+        benchmark::DoNotOptimize(FSurface);
     }
-    cairo_surface_destroy(Surface);
-    g_object_unref(Handle);
+    // Empty while every load and render succeeded.
+    const std::string& Failure() const { return FFailure; }
+
+private:
+    void Fail(GError* Error, const char* Fallback)
+    {
+        if (FFailure.empty())
+            FFailure = Error ? Error->message : Fallback;
+        if (Error)
+            g_error_free(Error);
+    }
+
+    RsvgHandle* FHandle = nullptr;
+    cairo_surface_t* FSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Side, Side);
+    std::string FFailure;
+};
+
+void GaugeComposite400(benchmark::State& State)
+{
+    TOurLayer Ours;
+    TLibrsvg Librsvg;
+    if (!Librsvg.Failure().empty()) {
+        State.SkipWithError(Librsvg.Failure().c_str());
+        return;
+    }
+    Bench::MeasureInterleaved(State, {{"ZVSvg", [&] { Ours.Render(); }}, {"librsvg", [&] { Librsvg.Render(); }}},
+                              {{"ZVSvg", "librsvg"}}, benchmark::kMillisecond);
+    if (!Librsvg.Failure().empty())
+        State.SkipWithError(Librsvg.Failure().c_str());
 }
 
 } // namespace
 
-BENCHMARK(OurLayer)->Name("GaugeComposite400/ZVSvg")->Unit(benchmark::kMillisecond);
-BENCHMARK(Librsvg)->Name("GaugeComposite400/librsvg")->Unit(benchmark::kMillisecond);
+BENCHMARK(GaugeComposite400)->Iterations(Bench::Rounds)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -106,7 +106,7 @@ void FillCurrentPath(cairo_t* Cr, const TPaint& Paint, TFillRule Rule)
     cairo_save(Cr);
     if (Detail::SetPaintSource(Cr, Paint)) {
         cairo_set_fill_rule(Cr, ToCairo(Rule));
-        cairo_fill_preserve(Cr);
+        Detail::PaintCurrentPath(Cr, Detail::TCoverage::Fill);
     }
     cairo_restore(Cr);
 }
@@ -115,7 +115,7 @@ void StrokeCurrentPath(cairo_t* Cr, const TPaint& Paint, const TStroke& Stroke)
 {
     cairo_save(Cr);
     if (Detail::ApplyStroke(Cr, Stroke) && Detail::SetPaintSource(Cr, Paint)) {
-        cairo_stroke_preserve(Cr);
+        Detail::PaintCurrentPath(Cr, Detail::TCoverage::Stroke);
     }
     cairo_restore(Cr);
 }
