@@ -235,6 +235,10 @@ protected:
     // Runs Work inside the document bracket, closed also when Work raises.
     template <class F>
     void InDocumentBracket(F&& Work);
+    // Runs Work inside the instrument's update bracket, closed also when Work raises: presets
+    // made in it cost one initialisation, when the outermost bracket closes.
+    template <class F>
+    void InUpdateBracket(F&& Work);
     void MarkStaleAndRepaint();
 
     // The first steps of the setter template: false when Value equals Field, otherwise
@@ -623,6 +627,19 @@ void TZVSVGCustomInstrument::InDocumentBracket(F&& Work)
         throw;
     }
     FSVG->EndUpdate();
+}
+
+template <class F>
+void TZVSVGCustomInstrument::InUpdateBracket(F&& Work)
+{
+    BeginUpdate();
+    try {
+        Work();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
 }
 
 template <class F>

@@ -98,6 +98,22 @@ TEST_F(InstrumentBase, AnUnpairedEndUpdateIsIgnored)
     EXPECT_EQ(Instrument->CountOf("DoInitializeGauge"), 1);
 }
 
+TEST_F(InstrumentBase, WorkInTheUpdateBracketInitialisesOnceAtItsCloseAlsoWhenItRaises)
+{
+    Instrument->Calls.clear();
+    Instrument->InUpdateBracket([&] {
+        EXPECT_TRUE(Instrument->IsUpdating());
+        Instrument->InitializeGauge();
+    });
+    EXPECT_FALSE(Instrument->IsUpdating());
+    EXPECT_EQ(Instrument->CountOf("DoInitializeGauge"), 1);
+
+    Instrument->Calls.clear();
+    EXPECT_THROW(Instrument->InUpdateBracket([] { throw std::runtime_error("a preset fails"); }), std::runtime_error);
+    EXPECT_FALSE(Instrument->IsUpdating()) << "closed before the error passed on";
+    EXPECT_EQ(Instrument->CountOf("DoInitializeGauge"), 1);
+}
+
 TEST_F(InstrumentBase, InitialisationWhileUpdatingDoesNothing)
 {
     Instrument->BeginUpdate();

@@ -63,6 +63,7 @@ public:
     using TZVSVGCustomInstrument::IsUpdating;
     using TZVSVGCustomInstrument::RestoreGradientColor;
     using TZVSVGCustomInstrument::SaveGradientColor;
+    using TZVSVGCustomInstrument::InUpdateBracket;
     using TZVSVGCustomInstrument::SetDecorationPath;
     using TZVSVGCustomInstrument::SetFormatStr;
     using TZVSVGCustomInstrument::UpdateDesign;
