@@ -258,6 +258,10 @@ protected:
 
     bool ShowElement(std::string_view Id, bool Visible);
     void ShowElements(std::initializer_list<std::string_view> Ids, bool Visible);
+    // Frees the elements that are there, in order: the document drops each from its tree and
+    // its id table, so later lookups find nothing. A moving element freed with them stops
+    // being the moving element.
+    void FreeElements(std::initializer_list<std::string_view> Ids);
 
     bool PaintElement(std::string_view Id, TPaint Paint, TZVGPColor Color, TPaintEdit Edit = {});
     void PaintElement(Svg::TSVGGraphicElement& Element, TPaint Paint, TZVGPColor Color, TPaintEdit Edit = {});
