@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -482,6 +483,10 @@ protected:
 
     // The major marker nearest to the pointer angle Angle (degrees clockwise from 12 o'clock).
     int32_t GetClosestMajorMarker(float Angle) const;
+    // Regenerates Labels with the number LabelValue answers for each major position index,
+    // under FormatStr and the process's number settings; nothing while an update bracket is
+    // open. The list's change event then lays the labels out.
+    void GenerateNumberLabels(const std::function<double(int32_t Index)>& LabelValue);
 
     // Published-property entries of the circular classes, with this class's defaults (the
     // colours are those of the shared drawing); each class lists them in its own order.
