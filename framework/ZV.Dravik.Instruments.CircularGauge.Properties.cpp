@@ -35,6 +35,14 @@ Rtl::TPropertyDecl<TGauge, std::string> MarkerPathProperty(std::string Name, Rea
 
 } // namespace
 
+Rtl::TPropertyTable TGauge::DecorationColorProperties()
+{
+    return Rtl::TPropertyTable{
+        DecorationFillColorProperty(DrawingSkyBlue),
+        DecorationStrokeColorProperty(DrawingBlack),
+    };
+}
+
 TGauge::TProperty<int32_t> TGauge::MajorMarkersProperty()
 {
     return P::Integer("MajorMarkers", &TGauge::MajorMarkers, &TGauge::SetMajorMarkers).Default(12);
@@ -215,8 +223,7 @@ const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
         DecorationProperty(),
         DecorationPathProperty(),
         DesignProperty(),
-        DecorationFillColorProperty(DrawingSkyBlue),
-        DecorationStrokeColorProperty(DrawingBlack),
+        DecorationColorProperties(),
         EnableGradientsProperty(),
         FormatStrProperty(),
         LightColorProperty(),

@@ -492,6 +492,9 @@ protected:
     // colours are those of the shared drawing); each class lists them in its own order.
     template <class V>
     using TProperty = Rtl::TPropertyDecl<TZVCustomCircularGauge, V>;
+    // DecorationFillColor and DecorationStrokeColor with the shared drawing's colours, the pair
+    // every circular class lists side by side.
+    static Rtl::TPropertyTable DecorationColorProperties();
     static TProperty<int32_t> MajorMarkersProperty();
     static TProperty<int32_t> MinorMarkersProperty();
     static TProperty<int32_t> StartAngleProperty();
