@@ -215,6 +215,31 @@ TGauge::TProperty<std::string> TGauge::MinorMarkerPathProperty()
         &TGauge::SetMinorMarkerPath, &TGauge::IsMinorMarkerPathStored);
 }
 
+Rtl::TPropertyTable TGauge::FontAndColorProperties()
+{
+    return Rtl::TPropertyTable{
+        FontProperty(),
+        BoltColorProperty(),
+        KnobColorProperty(),
+        FrameColorProperty(),
+        BackfaceColorProperty(),
+        MajorMarkersColorProperty(),
+        MinorMarkersColorProperty(),
+        LabelsFillColorProperty(),
+        LabelsStrokeColorProperty(),
+    };
+}
+
+Rtl::TPropertyTable TGauge::MarkerShapeProperties()
+{
+    return Rtl::TPropertyTable{
+        MajorMarkerProperty(),
+        MajorMarkerPathProperty(),
+        MinorMarkerProperty(),
+        MinorMarkerPathProperty(),
+    };
+}
+
 const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
 {
     static const Rtl::TPropertyTable Table{
@@ -245,23 +270,12 @@ const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
         LabelsProperty(),
         HandsProperty(),
         PartsProperty(),
-        FontProperty(),
-        BoltColorProperty(),
-        KnobColorProperty(),
-        FrameColorProperty(),
-        BackfaceColorProperty(),
-        MajorMarkersColorProperty(),
-        MinorMarkersColorProperty(),
-        LabelsFillColorProperty(),
-        LabelsStrokeColorProperty(),
+        FontAndColorProperties(),
         QualityProperty(),
         BigHandColorProperty(),
         LittleHandColorProperty(),
         ThinHandColorProperty(),
-        MajorMarkerProperty(),
-        MajorMarkerPathProperty(),
-        MinorMarkerProperty(),
-        MinorMarkerPathProperty(),
+        MarkerShapeProperties(),
         FrameworkProperties(DefaultSide, DefaultSide),
     };
     return &Table;

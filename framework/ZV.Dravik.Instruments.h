@@ -495,6 +495,11 @@ protected:
     // DecorationFillColor and DecorationStrokeColor with the shared drawing's colours, the pair
     // every circular class lists side by side.
     static Rtl::TPropertyTable DecorationColorProperties();
+    // Font, then the colours of bolts, knob, frame, dial, markers and labels, the run every
+    // circular class lists in this order.
+    static Rtl::TPropertyTable FontAndColorProperties();
+    // MajorMarker, MajorMarkerPath, MinorMarker, MinorMarkerPath: each path follows its shape.
+    static Rtl::TPropertyTable MarkerShapeProperties();
     static TProperty<int32_t> MajorMarkersProperty();
     static TProperty<int32_t> MinorMarkersProperty();
     static TProperty<int32_t> StartAngleProperty();
