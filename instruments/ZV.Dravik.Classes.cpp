@@ -1,6 +1,7 @@
 #include "instruments/ZV.Dravik.Classes.h"
 
 #include "framework/ZV.Dravik.Instruments.h"
+#include "instruments/ZV.Dravik.Altimeters.h"
 #include "instruments/ZV.Dravik.Compass.h"
 #include "platform/rtl/Classes.h"
 
@@ -19,6 +20,7 @@ constexpr TLibraryClass Entry(std::string_view ClassName, std::string_view UnitN
 constexpr TLibraryClass Classes[] = {
     Entry<TZVSVGControl>("TZVSVGControl", ZV_HOST_UNIT, ""),
     Entry<TZVCustomCircularGauge>("TZVCustomCircularGauge", ZV_UNIT("ZV.Dravik.Instruments"), "CircularGaugeSVG"),
+    Entry<TZVCircularAltimeter>("TZVCircularAltimeter", ZV_UNIT("ZV.Dravik.Altimeters"), "CircularGaugeSVG"),
     Entry<TZVCircularCompass>("TZVCircularCompass", ZV_UNIT("ZV.Dravik.Compass"), "CircularGaugeSVG"),
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
 };
