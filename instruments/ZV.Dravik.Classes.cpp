@@ -2,6 +2,7 @@
 
 #include "framework/ZV.Dravik.Instruments.h"
 #include "instruments/ZV.Dravik.Altimeters.h"
+#include "instruments/ZV.Dravik.Barometers.h"
 #include "instruments/ZV.Dravik.Compass.h"
 #include "platform/rtl/Classes.h"
 
@@ -21,6 +22,7 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVSVGControl>("TZVSVGControl", ZV_HOST_UNIT, ""),
     Entry<TZVCustomCircularGauge>("TZVCustomCircularGauge", ZV_UNIT("ZV.Dravik.Instruments"), "CircularGaugeSVG"),
     Entry<TZVCircularAltimeter>("TZVCircularAltimeter", ZV_UNIT("ZV.Dravik.Altimeters"), "CircularGaugeSVG"),
+    Entry<TZVCircularBarometer>("TZVCircularBarometer", ZV_UNIT("ZV.Dravik.Barometers"), "CircularGaugeSVG"),
     Entry<TZVCircularCompass>("TZVCircularCompass", ZV_UNIT("ZV.Dravik.Compass"), "CircularGaugeSVG"),
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
 };
