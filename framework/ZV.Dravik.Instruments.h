@@ -532,6 +532,14 @@ protected:
     static TProperty<TMarker> MinorMarkerProperty();
     static TProperty<std::string> MinorMarkerPathProperty();
 
+    // Presets of the concrete classes: each value goes through its setter, with all its
+    // effects, and is recorded as the class's value that is not stored.
+    void PresetCaption(const std::string& Value);
+    void PresetDetailText(const std::string& Value);
+    void PresetHands(THands Value);
+    // Min first, then Max, so a range above the current Max is pushed into place.
+    void PresetRange(float Min, float Max);
+
     bool IsCaptionStored() const;
     bool IsDetailTextStored() const;
     bool IsHandsStored() const;
