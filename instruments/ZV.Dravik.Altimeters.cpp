@@ -34,10 +34,9 @@ void TZVCircularAltimeter::Create(Rtl::TComponent* AOwner)
 {
     TZVCustomCircularGauge::Create(AOwner);
     InUpdateBracket([this] {
-        SetCaption("Altimeter");
-        FDefaultCaption = FCaption;
-        SetDetailText("Feet");
-        FDefaultDetailText = FDetailText;
+        PresetCaption("Altimeter");
+        PresetDetailText("Feet");
+        // The recorded range stays the base's: the altimeter does not publish it.
         SetMin(0);
         SetMax(std::numeric_limits<float>::max());
         SetMajorMarkers(AltimeterMajorMarkers);

@@ -24,19 +24,13 @@ void TZVCircularBarometer::Create(Rtl::TComponent* AOwner)
 {
     TZVCustomCircularGauge::Create(AOwner);
     InUpdateBracket([this] {
-        SetCaption("Barometer");
-        FDefaultCaption = FCaption;
-        SetDetailText("hPa");
-        FDefaultDetailText = FDetailText;
-        SetHands({THand::ghBig});
-        FDefaultHands = FHands;
+        PresetCaption("Barometer");
+        PresetDetailText("hPa");
+        PresetHands({THand::ghBig});
         SetStartAngle(BarometerStartAngle);
         SetStopAngle(BarometerStopAngle);
-        // While Max is still 12, this pushes Max to 951 and Value to 950.
-        SetMin(LowestPressure);
-        FDefaultMin = FMin;
-        SetMax(HighestPressure);
-        FDefaultMax = FMax;
+        // The new Min pushes Max, still 12, to 951 and Value to 950 before Max moves on.
+        PresetRange(LowestPressure, HighestPressure);
         SetValue(LowestPressure);
         FDefaultValue = FValue;
         SetMajorMarkers(BarometerMajorMarkers);
