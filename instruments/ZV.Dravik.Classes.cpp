@@ -4,6 +4,7 @@
 #include "instruments/ZV.Dravik.Altimeters.h"
 #include "instruments/ZV.Dravik.Barometers.h"
 #include "instruments/ZV.Dravik.Compass.h"
+#include "instruments/ZV.Dravik.FuelGauges.h"
 #include "platform/rtl/Classes.h"
 
 #include <iterator>
@@ -24,6 +25,7 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCircularAltimeter>("TZVCircularAltimeter", ZV_UNIT("ZV.Dravik.Altimeters"), "CircularGaugeSVG"),
     Entry<TZVCircularBarometer>("TZVCircularBarometer", ZV_UNIT("ZV.Dravik.Barometers"), "CircularGaugeSVG"),
     Entry<TZVCircularCompass>("TZVCircularCompass", ZV_UNIT("ZV.Dravik.Compass"), "CircularGaugeSVG"),
+    Entry<TZVCircularFuelGauge>("TZVCircularFuelGauge", ZV_UNIT("ZV.Dravik.FuelGauges"), "CircularGaugeSVG"),
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
 };
 
