@@ -5,6 +5,7 @@
 #include "instruments/ZV.Dravik.Barometers.h"
 #include "instruments/ZV.Dravik.Compass.h"
 #include "instruments/ZV.Dravik.FuelGauges.h"
+#include "instruments/ZV.Dravik.Speedometers.h"
 #include "platform/rtl/Classes.h"
 
 #include <iterator>
@@ -26,6 +27,7 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCircularBarometer>("TZVCircularBarometer", ZV_UNIT("ZV.Dravik.Barometers"), "CircularGaugeSVG"),
     Entry<TZVCircularCompass>("TZVCircularCompass", ZV_UNIT("ZV.Dravik.Compass"), "CircularGaugeSVG"),
     Entry<TZVCircularFuelGauge>("TZVCircularFuelGauge", ZV_UNIT("ZV.Dravik.FuelGauges"), "CircularGaugeSVG"),
+    Entry<TZVCircularSpeedometer>("TZVCircularSpeedometer", ZV_UNIT("ZV.Dravik.Speedometers"), "CircularGaugeSVG"),
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
 };
 
