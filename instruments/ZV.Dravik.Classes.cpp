@@ -6,6 +6,7 @@
 #include "instruments/ZV.Dravik.Compass.h"
 #include "instruments/ZV.Dravik.FuelGauges.h"
 #include "instruments/ZV.Dravik.Speedometers.h"
+#include "instruments/ZV.Dravik.Switches.h"
 #include "platform/rtl/Classes.h"
 
 #include <iterator>
@@ -29,6 +30,8 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCircularFuelGauge>("TZVCircularFuelGauge", ZV_UNIT("ZV.Dravik.FuelGauges"), "CircularGaugeSVG"),
     Entry<TZVCircularSpeedometer>("TZVCircularSpeedometer", ZV_UNIT("ZV.Dravik.Speedometers"), "CircularGaugeSVG"),
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
+    Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
+    Entry<TZVRotarySwitch>("TZVRotarySwitch", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
 };
 
 } // namespace
