@@ -116,8 +116,9 @@ TEST_F(RotaryDial, AClickOnThePaintedDialTurnsTheKnobToTheMarkerUnderThePointer)
     // At rest on 0, half past seven: the bar runs from there to half past one.
     EXPECT_TRUE(ColorNear(PixelAt(*Before, DialPoint(225, 90)), BarGrey, 40));
     EXPECT_FALSE(ColorNear(PixelAt(*Before, DialPoint(306, 90)), BarGrey, 40));
-    // The marker of 3 lies at 306 degrees, where the label "3" is painted.
-    ClickAt(303, 131);
+    // Released on the painted label "3", at 306 degrees on the label circle.
+    const Gfx::TPointF Label = DialPoint(306, 131);
+    Instrument->MouseUp(TMouseButton::mbLeft, TShiftState{}, Coordinate(Label.X), Coordinate(Label.Y + DialLayerDy));
     EXPECT_EQ(Instrument->Value(), 3);
     const auto After = Paint();
     After->SaveToPNG(std::string(ZV_TEST_OUTPUT_DIR) + "/rotary-dial-3.png");
