@@ -71,11 +71,12 @@ void TZVCustomRotaryControl::MouseUp(TMouseButton Button, TShiftState Shift, TMo
     TZVCustomCircularGauge::MouseUp(Button, Shift, X, Y);
     if (!FEnableActions)
         return;
-    // Without a step between the markers there is no nearest one to turn to.
-    if (CircularMath::MajorStep(FStartAngle, FStopAngle, FMajorMarkers) == 0)
-        return;
     const Gfx::TPointF Centre = ControlCentre();
     const float Angle = PointerAngle(static_cast<double>(X) - Centre.X, static_cast<double>(Y) - Centre.Y);
+    // Without a step between the markers, or a direction of the pointer, there is no nearest
+    // marker to turn to.
+    if (CircularMath::MajorStep(FStartAngle, FStopAngle, FMajorMarkers) == 0 || !std::isfinite(Angle))
+        return;
     // The value the clicked marker is labelled with, so that the knob stays on that marker
     // whatever the range.
     SetValue(MarkerValue(GetClosestMajorMarker(Angle)));

@@ -14,8 +14,8 @@ namespace ZV::Dravik::inline ZV_FLAVOUR {
 class TZVCustomRotaryControl : public TZVCustomCircularGauge {
 public:
     // The application's OnMouseUp first; then the knob turns to the marker nearest to the
-    // pointer, about the control's centre. An arc without a step between its markers leaves
-    // the position as it is.
+    // pointer, about the control's centre. An arc without a step between its markers, or a
+    // pointer without a direction (a coordinate that is not a number), leaves the position.
     void MouseUp(TMouseButton Button, TShiftState Shift, TMouseCoordinate X, TMouseCoordinate Y) override;
 
     // Published by both controls.

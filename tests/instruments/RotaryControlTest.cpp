@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -109,6 +111,20 @@ TYPED_TEST(RotaryControl, AnArcWithoutAStepLeavesThePositionWhereItIs)
         this->ClickAt(Angle);
     EXPECT_EQ(this->Instrument->Value(), Before);
     EXPECT_EQ(Changes, 0);
+}
+
+TYPED_TEST(RotaryControl, APointerWithoutADirectionLeavesThePositionWhereItIs)
+{
+    if constexpr (std::is_floating_point_v<TMouseCoordinate>) {
+        this->ClickAt(0);
+        const float Before = this->Instrument->Value();
+        const float NaN = std::numeric_limits<float>::quiet_NaN();
+        this->Instrument->MouseUp(TMouseButton::mbLeft, TShiftState{}, NaN, 0);
+        this->Instrument->MouseUp(TMouseButton::mbLeft, TShiftState{}, 0, NaN);
+        EXPECT_EQ(this->Instrument->Value(), Before);
+    } else {
+        GTEST_SKIP() << "whole-number positions always have a direction";
+    }
 }
 
 } // namespace
