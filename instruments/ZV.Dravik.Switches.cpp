@@ -77,9 +77,17 @@ void TZVCustomRotaryControl::MouseUp(TMouseButton Button, TShiftState Shift, TMo
     // marker to turn to.
     if (CircularMath::MajorStep(FStartAngle, FStopAngle, FMajorMarkers) == 0 || !std::isfinite(Angle))
         return;
+    int32_t Marker = GetClosestMajorMarker(Angle);
+    // Only a full circle answers a number beyond its markers: one that starts past a turn
+    // counts them from another turn. The same marker, counted on this one.
+    if (Marker < 0 || Marker > FMajorMarkers) {
+        Marker = Rtl::Mod(Marker, FMajorMarkers);
+        if (Marker < 0)
+            Marker += FMajorMarkers;
+    }
     // The value the clicked marker is labelled with, so that the knob stays on that marker
     // whatever the range.
-    SetValue(MarkerValue(GetClosestMajorMarker(Angle)));
+    SetValue(MarkerValue(Marker));
 }
 
 Rtl::TPropertyTable TZVCustomRotaryControl::KnobProperties()

@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,6 +97,18 @@ TEST_F(RotaryDial, OnAnotherRangeAClickSetsTheValueTheClickedMarkerIsLabelledWit
     EXPECT_EQ(Instrument->Value(), 100);
     ClickAt(292.5);
     EXPECT_EQ(Instrument->Value(), 10) << "marker 1 of 4 on -20 .. 100";
+}
+
+TEST_F(RotaryDial, OnAFullCircleStartingPastOneTurnAClickFindsTheMarkerUnderThePointer)
+{
+    // Ten markers 36 degrees apart, the first at 720, that is 12 o'clock.
+    Instrument->SetStartAngle(720);
+    Instrument->SetStopAngle(1080);
+    for (const auto& [Angle, Marker] : {std::pair{80.0, 2}, std::pair{200.0, 6}, std::pair{350.0, 0}}) {
+        ClickAt(Angle);
+        EXPECT_EQ(Instrument->Value(), Marker) << Angle;
+        EXPECT_LE(DirectionGap(HandAngle("KnobSwitch"), 36 * Marker), 0.001) << Angle;
+    }
 }
 
 TEST_F(RotaryDial, WithoutMajorMarkersAClickLeavesThePositionWhereItIs)
