@@ -35,6 +35,14 @@ Rtl::TPropertyDecl<TGauge, std::string> MarkerPathProperty(std::string Name, Rea
 
 } // namespace
 
+Rtl::TPropertyTable TGauge::DecorationColorProperties()
+{
+    return Rtl::TPropertyTable{
+        DecorationFillColorProperty(DrawingSkyBlue),
+        DecorationStrokeColorProperty(DrawingBlack),
+    };
+}
+
 TGauge::TProperty<int32_t> TGauge::MajorMarkersProperty()
 {
     return P::Integer("MajorMarkers", &TGauge::MajorMarkers, &TGauge::SetMajorMarkers).Default(12);
@@ -207,6 +215,31 @@ TGauge::TProperty<std::string> TGauge::MinorMarkerPathProperty()
         &TGauge::SetMinorMarkerPath, &TGauge::IsMinorMarkerPathStored);
 }
 
+Rtl::TPropertyTable TGauge::FontAndColorProperties()
+{
+    return Rtl::TPropertyTable{
+        FontProperty(),
+        BoltColorProperty(),
+        KnobColorProperty(),
+        FrameColorProperty(),
+        BackfaceColorProperty(),
+        MajorMarkersColorProperty(),
+        MinorMarkersColorProperty(),
+        LabelsFillColorProperty(),
+        LabelsStrokeColorProperty(),
+    };
+}
+
+Rtl::TPropertyTable TGauge::MarkerShapeProperties()
+{
+    return Rtl::TPropertyTable{
+        MajorMarkerProperty(),
+        MajorMarkerPathProperty(),
+        MinorMarkerProperty(),
+        MinorMarkerPathProperty(),
+    };
+}
+
 const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
 {
     static const Rtl::TPropertyTable Table{
@@ -215,8 +248,7 @@ const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
         DecorationProperty(),
         DecorationPathProperty(),
         DesignProperty(),
-        DecorationFillColorProperty(DrawingSkyBlue),
-        DecorationStrokeColorProperty(DrawingBlack),
+        DecorationColorProperties(),
         EnableGradientsProperty(),
         FormatStrProperty(),
         LightColorProperty(),
@@ -238,23 +270,12 @@ const Rtl::TPropertyTable* TZVCustomCircularGauge::PublishedProperties() const
         LabelsProperty(),
         HandsProperty(),
         PartsProperty(),
-        FontProperty(),
-        BoltColorProperty(),
-        KnobColorProperty(),
-        FrameColorProperty(),
-        BackfaceColorProperty(),
-        MajorMarkersColorProperty(),
-        MinorMarkersColorProperty(),
-        LabelsFillColorProperty(),
-        LabelsStrokeColorProperty(),
+        FontAndColorProperties(),
         QualityProperty(),
         BigHandColorProperty(),
         LittleHandColorProperty(),
         ThinHandColorProperty(),
-        MajorMarkerProperty(),
-        MajorMarkerPathProperty(),
-        MinorMarkerProperty(),
-        MinorMarkerPathProperty(),
+        MarkerShapeProperties(),
         FrameworkProperties(DefaultSide, DefaultSide),
     };
     return &Table;

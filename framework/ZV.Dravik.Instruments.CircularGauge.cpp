@@ -370,6 +370,32 @@ void TZVCustomCircularGauge::SetMax(float Value)
     RenumberAndTurn();
 }
 
+void TZVCustomCircularGauge::PresetCaption(const std::string& Value)
+{
+    SetCaption(Value);
+    FDefaultCaption = FCaption;
+}
+
+void TZVCustomCircularGauge::PresetDetailText(const std::string& Value)
+{
+    SetDetailText(Value);
+    FDefaultDetailText = FDetailText;
+}
+
+void TZVCustomCircularGauge::PresetHands(THands Value)
+{
+    SetHands(Value);
+    FDefaultHands = FHands;
+}
+
+void TZVCustomCircularGauge::PresetRange(float Min, float Max)
+{
+    SetMin(Min);
+    FDefaultMin = FMin;
+    SetMax(Max);
+    FDefaultMax = FMax;
+}
+
 bool TZVCustomCircularGauge::IsCaptionStored() const { return FCaption != FDefaultCaption; }
 
 bool TZVCustomCircularGauge::IsDetailTextStored() const { return FDetailText != FDefaultDetailText; }

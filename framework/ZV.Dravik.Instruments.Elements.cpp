@@ -17,6 +17,31 @@ void TZVSVGCustomInstrument::ShowElements(std::initializer_list<std::string_view
         ShowElement(Id, Visible);
 }
 
+namespace {
+
+bool IsWithin(const Svg::TSVGElement* Element, const Svg::TSVGElement& Ancestor)
+{
+    for (; Element; Element = Element->Parent())
+        if (Element == &Ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TZVSVGCustomInstrument::FreeElements(std::initializer_list<std::string_view> Ids)
+{
+    for (std::string_view Id : Ids) {
+        Svg::TSVGGraphicElement* Element = FindElement(Id);
+        if (!Element)
+            continue;
+        // The host would go on painting the freed element through its pointer.
+        if (IsWithin(FActiveSVGElement, *Element))
+            SetActiveSVGElement(nullptr);
+        delete Element;
+    }
+}
+
 void TZVSVGCustomInstrument::PaintElement(Svg::TSVGGraphicElement& Element, TPaint Paint, TZVGPColor Color,
                                           TPaintEdit Edit)
 {

@@ -114,13 +114,19 @@ void TZVCustomCircularGauge::InitializeMarkers()
 
 void TZVCustomCircularGauge::InitializeNumberLabels()
 {
+    GenerateNumberLabels(
+        [this](int32_t I) { return CircularMath::NumberLabelValue(I, FMajorMarkers, FMin, FMax); });
+}
+
+void TZVCustomCircularGauge::GenerateNumberLabels(const std::function<double(int32_t Index)>& LabelValue)
+{
     if (IsUpdating())
         return;
     FLabels->BeginUpdate();
     try {
         FLabels->Clear();
         for (int32_t I = 0, Last = LastMajorIndex(); I <= Last; ++I)
-            FLabels->Add(Rtl::FormatFloat(FFormatStr, CircularMath::NumberLabelValue(I, FMajorMarkers, FMin, FMax)));
+            FLabels->Add(Rtl::FormatFloat(FFormatStr, LabelValue(I)));
     } catch (...) {
         FLabels->EndUpdate();
         throw;

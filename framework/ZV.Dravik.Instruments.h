@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -235,6 +236,10 @@ protected:
     // Runs Work inside the document bracket, closed also when Work raises.
     template <class F>
     void InDocumentBracket(F&& Work);
+    // Runs Work inside the instrument's update bracket, closed also when Work raises: presets
+    // made in it cost one initialisation, when the outermost bracket closes.
+    template <class F>
+    void InUpdateBracket(F&& Work);
     void MarkStaleAndRepaint();
 
     // The first steps of the setter template: false when Value equals Field, otherwise
@@ -254,6 +259,10 @@ protected:
 
     bool ShowElement(std::string_view Id, bool Visible);
     void ShowElements(std::initializer_list<std::string_view> Ids, bool Visible);
+    // Frees the elements that are there, in order: the document drops each from its tree and
+    // its id table, so later lookups find nothing. A moving element freed with them stops
+    // being the moving element.
+    void FreeElements(std::initializer_list<std::string_view> Ids);
 
     bool PaintElement(std::string_view Id, TPaint Paint, TZVGPColor Color, TPaintEdit Edit = {});
     void PaintElement(Svg::TSVGGraphicElement& Element, TPaint Paint, TZVGPColor Color, TPaintEdit Edit = {});
@@ -474,11 +483,23 @@ protected:
 
     // The major marker nearest to the pointer angle Angle (degrees clockwise from 12 o'clock).
     int32_t GetClosestMajorMarker(float Angle) const;
+    // Regenerates Labels with the number LabelValue answers for each major position index,
+    // under FormatStr and the process's number settings; nothing while an update bracket is
+    // open. The list's change event then lays the labels out.
+    void GenerateNumberLabels(const std::function<double(int32_t Index)>& LabelValue);
 
     // Published-property entries of the circular classes, with this class's defaults (the
     // colours are those of the shared drawing); each class lists them in its own order.
     template <class V>
     using TProperty = Rtl::TPropertyDecl<TZVCustomCircularGauge, V>;
+    // DecorationFillColor and DecorationStrokeColor with the shared drawing's colours, the pair
+    // every circular class lists side by side.
+    static Rtl::TPropertyTable DecorationColorProperties();
+    // Font, then the colours of bolts, knob, frame, dial, markers and labels, the run every
+    // circular class lists in this order.
+    static Rtl::TPropertyTable FontAndColorProperties();
+    // MajorMarker, MajorMarkerPath, MinorMarker, MinorMarkerPath: each path follows its shape.
+    static Rtl::TPropertyTable MarkerShapeProperties();
     static TProperty<int32_t> MajorMarkersProperty();
     static TProperty<int32_t> MinorMarkersProperty();
     static TProperty<int32_t> StartAngleProperty();
@@ -510,6 +531,14 @@ protected:
     static TProperty<std::string> MajorMarkerPathProperty();
     static TProperty<TMarker> MinorMarkerProperty();
     static TProperty<std::string> MinorMarkerPathProperty();
+
+    // Presets of the concrete classes: each value goes through its setter, with all its
+    // effects, and is recorded as the class's value that is not stored.
+    void PresetCaption(const std::string& Value);
+    void PresetDetailText(const std::string& Value);
+    void PresetHands(THands Value);
+    // Min first, then Max, so a range above the current Max is pushed into place.
+    void PresetRange(float Min, float Max);
 
     bool IsCaptionStored() const;
     bool IsDetailTextStored() const;
@@ -623,6 +652,19 @@ void TZVSVGCustomInstrument::InDocumentBracket(F&& Work)
         throw;
     }
     FSVG->EndUpdate();
+}
+
+template <class F>
+void TZVSVGCustomInstrument::InUpdateBracket(F&& Work)
+{
+    BeginUpdate();
+    try {
+        Work();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
 }
 
 template <class F>

@@ -1,7 +1,12 @@
 #include "instruments/ZV.Dravik.Classes.h"
 
 #include "framework/ZV.Dravik.Instruments.h"
+#include "instruments/ZV.Dravik.Altimeters.h"
+#include "instruments/ZV.Dravik.Barometers.h"
 #include "instruments/ZV.Dravik.Compass.h"
+#include "instruments/ZV.Dravik.FuelGauges.h"
+#include "instruments/ZV.Dravik.Speedometers.h"
+#include "instruments/ZV.Dravik.Switches.h"
 #include "platform/rtl/Classes.h"
 
 #include <iterator>
@@ -19,8 +24,14 @@ constexpr TLibraryClass Entry(std::string_view ClassName, std::string_view UnitN
 constexpr TLibraryClass Classes[] = {
     Entry<TZVSVGControl>("TZVSVGControl", ZV_HOST_UNIT, ""),
     Entry<TZVCustomCircularGauge>("TZVCustomCircularGauge", ZV_UNIT("ZV.Dravik.Instruments"), "CircularGaugeSVG"),
+    Entry<TZVCircularAltimeter>("TZVCircularAltimeter", ZV_UNIT("ZV.Dravik.Altimeters"), "CircularGaugeSVG"),
+    Entry<TZVCircularBarometer>("TZVCircularBarometer", ZV_UNIT("ZV.Dravik.Barometers"), "CircularGaugeSVG"),
     Entry<TZVCircularCompass>("TZVCircularCompass", ZV_UNIT("ZV.Dravik.Compass"), "CircularGaugeSVG"),
+    Entry<TZVCircularFuelGauge>("TZVCircularFuelGauge", ZV_UNIT("ZV.Dravik.FuelGauges"), "CircularGaugeSVG"),
+    Entry<TZVCircularSpeedometer>("TZVCircularSpeedometer", ZV_UNIT("ZV.Dravik.Speedometers"), "CircularGaugeSVG"),
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
+    Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
+    Entry<TZVRotarySwitch>("TZVRotarySwitch", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
 };
 
 } // namespace

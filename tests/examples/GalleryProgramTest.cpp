@@ -2,6 +2,7 @@
 // the picture it leaves.
 
 #include "examples/gallery/GalleryForm.h"
+#include "instruments/ZV.Dravik.Classes.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "tests/support/PixelComparison.h"
 #include "tests/support/Process.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,14 +163,27 @@ TEST_P(ShippedGallery, ShowsEachGaugeInItsOwnDialAndFrameColours)
     ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
     int Gauges = 0;
     for (const TGalleryControl& Control : S().Controls) {
-        if (Control.ClassName != "TZVCustomCircularGauge")
+        // Every circular class publishes both.
+        if (!Control.Colors.count("BackfaceColor") || !Control.Colors.count("FrameColor"))
             continue;
         ++Gauges;
         EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("BackfaceColor"), 16, true), 0.15)
             << Control.Name;
         EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("FrameColor"), 16, true), 0.1) << Control.Name;
     }
-    EXPECT_GE(Gauges, 6);
+    EXPECT_GE(Gauges, 12);
+}
+
+TEST_P(ShippedGallery, ShowsEveryInstrumentClassOfTheLibrary)
+{
+    std::set<std::string> Shown;
+    for (const TGalleryControl& Control : S().Controls)
+        Shown.insert(Control.ClassName);
+    for (const ZV::Dravik::TLibraryClass& Class : ZV::Dravik::LibraryClasses()) {
+        if (!Class.DrawingName.empty()) {
+            EXPECT_TRUE(Shown.count(std::string(Class.ClassName))) << Class.ClassName;
+        }
+    }
 }
 
 // Both compasses are there; the one with its own drawing shows its face in the face colour.

@@ -496,5 +496,23 @@ TEST_F(CircularGauge, StoredTests)
     EXPECT_FALSE(Gauge->IsCaptionStored());
 }
 
+TEST_F(CircularGauge, PresetsTakeEffectThroughTheirSettersAndAreNotStored)
+{
+    Gauge->PresetCaption("Depth");
+    Gauge->PresetDetailText("m");
+    Gauge->PresetHands({THand::ghBig});
+    Gauge->PresetRange(20, 40);
+    EXPECT_EQ(Gauge->Element<Svg::TSVGCustomText>("GaugeText").Text(), "Depth");
+    EXPECT_EQ(Gauge->Element<Svg::TSVGCustomText>("GaugeDetailText").Text(), "m");
+    EXPECT_FALSE(Gauge->Element("ThinHand").Visible());
+    EXPECT_EQ(Gauge->Min(), 20) << "Max was pushed out of its way first";
+    EXPECT_EQ(Gauge->Max(), 40);
+    EXPECT_EQ(Gauge->Value(), 20);
+    EXPECT_EQ(Gauge->Labels()[0], "20");
+    for (bool Stored : {Gauge->IsCaptionStored(), Gauge->IsDetailTextStored(), Gauge->IsHandsStored(),
+                        Gauge->IsMinStored(), Gauge->IsMaxStored()})
+        EXPECT_FALSE(Stored);
+}
+
 } // namespace
 } // namespace CircularGaugeTest

@@ -38,6 +38,7 @@ public:
     using TZVCustomCircularGauge::GetDefaultLabels;
     using TZVCustomCircularGauge::IsCaptionStored;
     using TZVCustomCircularGauge::IsDefaultValue;
+    using TZVCustomCircularGauge::IsDetailTextStored;
     using TZVCustomCircularGauge::IsHandsStored;
     using TZVCustomCircularGauge::IsLabelsStored;
     using TZVCustomCircularGauge::IsMaxStored;
@@ -51,6 +52,10 @@ public:
     using TZVCustomCircularGauge::Min;
     using TZVCustomCircularGauge::MinorMarkerPath;
     using TZVCustomCircularGauge::MinorMarkers;
+    using TZVCustomCircularGauge::PresetCaption;
+    using TZVCustomCircularGauge::PresetDetailText;
+    using TZVCustomCircularGauge::PresetHands;
+    using TZVCustomCircularGauge::PresetRange;
     using TZVCustomCircularGauge::SetBigHandColor;
     using TZVCustomCircularGauge::SetFormatStr;
     using TZVCustomCircularGauge::SetLabels;

@@ -98,6 +98,48 @@ TEST_F(InstrumentBase, AnUnpairedEndUpdateIsIgnored)
     EXPECT_EQ(Instrument->CountOf("DoInitializeGauge"), 1);
 }
 
+TEST_F(InstrumentBase, WorkInTheUpdateBracketInitialisesOnceAtItsCloseAlsoWhenItRaises)
+{
+    Instrument->Calls.clear();
+    Instrument->InUpdateBracket([&] {
+        EXPECT_TRUE(Instrument->IsUpdating());
+        Instrument->InitializeGauge();
+    });
+    EXPECT_FALSE(Instrument->IsUpdating());
+    EXPECT_EQ(Instrument->CountOf("DoInitializeGauge"), 1);
+
+    Instrument->Calls.clear();
+    EXPECT_THROW(Instrument->InUpdateBracket([] { throw std::runtime_error("a preset fails"); }), std::runtime_error);
+    EXPECT_FALSE(Instrument->IsUpdating()) << "closed before the error passed on";
+    EXPECT_EQ(Instrument->CountOf("DoInitializeGauge"), 1);
+}
+
+TEST_F(InstrumentBase, FreedElementsLeaveTheirParentAndTheIdTable)
+{
+    Svg::TSVGElement& Parts = Instrument->Element<Svg::TSVGGraphicElement>("Parts");
+    Instrument->FreeElements({"Swatch", "NoSuchElement", "Level"});
+    EXPECT_EQ(Parts.Items().Count(), 0);
+    Svg::TSVGGraphicElement* Found = nullptr;
+    EXPECT_FALSE(Instrument->SVG().IdTable().TryGetValue("Level", Found));
+    EXPECT_FALSE(Instrument->SVG().IdTable().TryGetValue("Swatch", Found));
+    Instrument->FreeElements({"Level"});
+    EXPECT_THROW(Instrument->FreeElements({"LevelGradient"}), Rtl::EInvalidCast) << "not a graphic element";
+}
+
+TEST_F(InstrumentBase, FreeingTheMovingElementOrWhatHoldsItLeavesNoMovingElement)
+{
+    auto& Swatch = Instrument->Element<Svg::TSVGGraphicElement>("Swatch");
+    Instrument->SetActiveSVGElement(&Swatch);
+    Instrument->FreeElements({"Level"});
+    EXPECT_EQ(Instrument->ActiveSVGElement(), &Swatch) << "a sibling's going keeps it";
+    ClearStale();
+    Instrument->FreeElements({"Parts"});
+    EXPECT_EQ(Instrument->ActiveSVGElement(), nullptr);
+    EXPECT_TRUE(Instrument->NeedBuffers());
+    // Painted whole, without the freed swatch.
+    EXPECT_TRUE(ColorNear(PixelAt(80, 100), FormColor, 2));
+}
+
 TEST_F(InstrumentBase, InitialisationWhileUpdatingDoesNothing)
 {
     Instrument->BeginUpdate();

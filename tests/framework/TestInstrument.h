@@ -56,6 +56,7 @@ public:
     using TZVSVGCustomInstrument::DoEnableGradient;
     using TZVSVGCustomInstrument::DoOnChange;
     using TZVSVGCustomInstrument::FormatStr;
+    using TZVSVGCustomInstrument::FreeElements;
     using TZVSVGCustomInstrument::GetDecorationPath;
     using TZVSVGCustomInstrument::InitializeGauge;
     using TZVSVGCustomInstrument::IsDecorationPathStored;
@@ -63,6 +64,8 @@ public:
     using TZVSVGCustomInstrument::IsUpdating;
     using TZVSVGCustomInstrument::RestoreGradientColor;
     using TZVSVGCustomInstrument::SaveGradientColor;
+    using TZVSVGCustomInstrument::InUpdateBracket;
+    using TZVSVGCustomInstrument::SetActiveSVGElement;
     using TZVSVGCustomInstrument::SetDecorationPath;
     using TZVSVGCustomInstrument::SetFormatStr;
     using TZVSVGCustomInstrument::UpdateDesign;
