@@ -246,6 +246,10 @@ protected:
     // Value is stored and the setter goes on.
     template <class V>
     static bool StoreChanged(V& Field, const V& Value);
+    // The same for a date and time, which is refused with EConvertError before it is stored when
+    // it names none (NaN, infinities, years outside 1..9999): a form holding it could not be
+    // read again.
+    static bool StoreChangedTime(Rtl::TDateTime& Field, Rtl::TDateTime Value);
 
     // Edits of the drawing's elements by id, for every class's own drawing. A missing id skips
     // the edit, which the answer tells; an element of another kind than the edit needs
