@@ -33,6 +33,7 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCircularSpeedometer>("TZVCircularSpeedometer", ZV_UNIT("ZV.Dravik.Speedometers"), "CircularGaugeSVG"),
     Entry<TZVAnalogCalendar>("TZVAnalogCalendar", ZV_UNIT("ZV.Dravik.Clocks"), "CircularGaugeSVG"),
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
+    Entry<TZVClock>("TZVClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockPellixSVG"),
     Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
     Entry<TZVRotarySwitch>("TZVRotarySwitch", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
 };

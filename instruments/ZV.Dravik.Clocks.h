@@ -6,7 +6,10 @@
 #include "framework/ZV.Dravik.Instruments.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ZV::Dravik::inline ZV_FLAVOUR {
 
@@ -81,6 +84,120 @@ protected:
     void InitializeMarkers() override;
     // The hand to the month and the part of it gone by; the time of day plays no part.
     void UpdateTime() override;
+};
+
+// A wall clock on its own drawing "ClockPellixSVG": a two-tone frame carrying the numerals, a
+// coloured dial under glass, hour, minute and second hands with their shadows, and a knob. Its
+// colours are written into the gradients' stops as derived shades, or painted flat.
+class TZVClock : public TZVSVGCustomInstrument {
+public:
+    enum class TPart : int32_t {
+        cpFrame,
+        cpFrameDecoration,
+        cpBackface,
+        cpDecoration,
+        cpLabels,
+        cpHourHand,
+        cpMinuteHand,
+        cpSecondHand,
+        cpKnob,
+        cpShadows,
+        cpGlass
+    };
+    using TParts = Rtl::TSet<TPart, TPart::cpGlass>;
+    static_assert(TParts::AllMask == 2047, "the parts fit the 16 bits they are stored in");
+    // The identifiers by ordinal, as form streaming writes and reads them.
+    static const std::vector<std::string>& PartIdentifiers();
+
+    // Every part, and the hands at the current time.
+    void Create(Rtl::TComponent* AOwner) override;
+
+    TParts Parts() const { return FParts; }
+    void SetParts(TParts Value);
+    Rtl::TDateTime Time() const { return FTime; }
+    // Turns the hands to the time of day; a time outside the calendar (NaN, infinities, years
+    // outside 1..9999) raises EConvertError and changes nothing.
+    void SetTime(Rtl::TDateTime Value);
+
+    // Fill colours: with gradients, each writes its shades into the stops of its gradients;
+    // without, it paints its elements flat.
+    TZVGPColor FrameColor() const { return FFrameColor; }
+    void SetFrameColor(TZVGPColor Value);
+    TZVGPColor BackfaceColor() const { return FBackfaceColor; }
+    void SetBackfaceColor(TZVGPColor Value);
+    TZVGPColor SecondHandFillColor() const { return FSecondHandFillColor; }
+    void SetSecondHandFillColor(TZVGPColor Value);
+    TZVGPColor LabelsFillColor() const { return FLabelsFillColor; }
+    void SetLabelsFillColor(TZVGPColor Value);
+    TZVGPColor MinuteHandFillColor() const { return FMinuteHandFillColor; }
+    void SetMinuteHandFillColor(TZVGPColor Value);
+    TZVGPColor HourHandFillColor() const { return FHourHandFillColor; }
+    void SetHourHandFillColor(TZVGPColor Value);
+    TZVGPColor KnobFillColor() const { return FKnobFillColor; }
+    void SetKnobFillColor(TZVGPColor Value);
+
+    // Outlines: 0 means none at all; any other colour, a transparent one too, a solid outline.
+    TZVGPColor SecondHandStrokeColor() const { return FSecondHandStrokeColor; }
+    void SetSecondHandStrokeColor(TZVGPColor Value);
+    TZVGPColor LabelsStrokeColor() const { return FLabelsStrokeColor; }
+    void SetLabelsStrokeColor(TZVGPColor Value);
+    TZVGPColor MinuteHandStrokeColor() const { return FMinuteHandStrokeColor; }
+    void SetMinuteHandStrokeColor(TZVGPColor Value);
+    TZVGPColor HourHandStrokeColor() const { return FHourHandStrokeColor; }
+    void SetHourHandStrokeColor(TZVGPColor Value);
+    TZVGPColor KnobStrokeColor() const { return FKnobStrokeColor; }
+    void SetKnobStrokeColor(TZVGPColor Value);
+
+    // Published here, protected in the base.
+    using TZVSVGCustomInstrument::GetDecorationPath;
+    using TZVSVGCustomInstrument::SetDecorationPath;
+
+    const Rtl::TPropertyTable* PublishedProperties() const override;
+
+protected:
+    std::string GetSVGResourceName() override;
+    // Makes "ClockHands" the moving element.
+    void LoadSVGResource(const std::string& Name) override;
+    void DoEnableGradients(bool Enable) override;
+    // Decoration, parts and design, then the hands.
+    void DoInitializeGauge() override;
+    void DoUpdateDesign() override;
+    // The shadow colour into the hands' shadows and the frame's, the light into the glass.
+    void DoUpdateLight() override;
+    void DoUpdateParts() override;
+    void LoadSVGProperties() override;
+    // Turns each hand from its rest pose to the time of day about the knob's centre; only the
+    // moving element is repainted.
+    virtual void UpdateTime();
+
+private:
+    // A gradient's two stops as one colour setter writes them.
+    struct TStopPair {
+        std::string_view Gradient;
+        TZVGPColor First, Second;
+    };
+    // The setter template of the fill colours: Stops with gradients, Flat elements without.
+    void SetFillColor(TZVGPColor& Field, TZVGPColor Value, std::initializer_list<TStopPair> Stops,
+                      std::initializer_list<std::string_view> Flat);
+    // The outline setter of elements that repaint whether they are there or not.
+    void SetStrokeColor(TZVGPColor& Field, TZVGPColor Value, std::initializer_list<std::string_view> Elements);
+
+    static const TPartElement<TParts> PartElements[14];
+
+    TParts FParts;
+    TZVGPColor FMinuteHandFillColor = 0;
+    TZVGPColor FFrameColor = 0;
+    TZVGPColor FLabelsFillColor = 0;
+    TZVGPColor FSecondHandFillColor = 0;
+    TZVGPColor FBackfaceColor = 0;
+    TZVGPColor FMinuteHandStrokeColor = 0;
+    TZVGPColor FLabelsStrokeColor = 0;
+    TZVGPColor FSecondHandStrokeColor = 0;
+    TZVGPColor FKnobFillColor = 0;
+    TZVGPColor FKnobStrokeColor = 0;
+    Rtl::TDateTime FTime = 0;
+    TZVGPColor FHourHandFillColor = 0;
+    TZVGPColor FHourHandStrokeColor = 0;
 };
 
 } // namespace ZV::Dravik::inline ZV_FLAVOUR

@@ -161,10 +161,14 @@ TEST_P(ShippedGallery, PaintsEveryControlOverTheBackground)
 TEST_P(ShippedGallery, ShowsEachGaugeInItsOwnDialAndFrameColours)
 {
     ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    // The classes on the shared circular drawing, where both colours are flat fills.
+    std::set<std::string> Circular;
+    for (const ZV::Dravik::TLibraryClass& Class : ZV::Dravik::LibraryClasses())
+        if (Class.DrawingName == "CircularGaugeSVG")
+            Circular.insert(std::string(Class.ClassName));
     int Gauges = 0;
     for (const TGalleryControl& Control : S().Controls) {
-        // Every circular class publishes both.
-        if (!Control.Colors.count("BackfaceColor") || !Control.Colors.count("FrameColor"))
+        if (!Circular.contains(Control.ClassName))
             continue;
         ++Gauges;
         EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("BackfaceColor"), 16, true), 0.15)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ZV::Dravik::Testing {
@@ -109,18 +110,18 @@ protected:
     }
     int32_t NewRepaints() const { return Clock->InvalidateCount() - Repaints; }
 
-    bool Has(const std::string& Id) const
+    bool Has(std::string_view Id) const
     {
         Svg::TSVGElement* Found = nullptr;
         return Clock->SVG().IdTable().TryGetValue(Id, Found) && Found;
     }
 
     template <class T = Svg::TSVGGraphicElement>
-    T& E(const std::string& Id)
+    T& E(std::string_view Id)
     {
         T* Found = nullptr;
         if (!Clock->SVG().IdTable().TryGetValue(Id, Found) || !Found)
-            throw Rtl::Exception("the drawing has no element " + Id);
+            throw Rtl::Exception("the drawing has no element " + std::string(Id));
         return *Found;
     }
 
