@@ -4,6 +4,7 @@
 // an application that wants a running clock sets Time itself.
 
 #include "framework/ZV.Dravik.Instruments.h"
+#include "platform/svg/SVGContainers.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -198,6 +199,81 @@ private:
     Rtl::TDateTime FTime = 0;
     TZVGPColor FHourHandFillColor = 0;
     TZVGPColor FHourHandStrokeColor = 0;
+};
+
+// A seven-segment clock on its own drawing "ClockDigitalSVG": the hours and minutes of Time in
+// the 12-hour system on four digits, with an AM or PM mark, on a framed display with a glowing
+// band and glass. Until Time is first set it shows every segment lit, 88:88.
+class TZVDigitalClock : public TZVSVGCustomInstrument {
+public:
+    enum class TPart : int32_t { dpFrame, dpBackface, dpDecoration, dpLabels, dpTimeOfDay, dpGlass };
+    using TParts = Rtl::TSet<TPart, TPart::dpGlass>;
+    // The identifiers by ordinal, as form streaming writes and reads them.
+    static const std::vector<std::string>& PartIdentifiers();
+
+    // The digit value the clock shows as a blank: no mask lights a segment above 9.
+    static constexpr uint8_t BlankDigit = 10;
+    // With the instruments' width, about the drawing's proportions.
+    static constexpr int32_t DefaultHeight = 75;
+
+    // Every part, 200 by 75; the digits wait for the first Time.
+    void Create(Rtl::TComponent* AOwner) override;
+
+    TParts Parts() const { return FParts; }
+    void SetParts(TParts Value);
+    Rtl::TDateTime Time() const { return FTime; }
+    // Shows hours and minutes; a time outside the calendar (NaN, infinities, years outside
+    // 1..9999) raises EConvertError and changes nothing.
+    void SetTime(Rtl::TDateTime Value);
+
+    TZVGPColor FrameColor() const { return FFrameColor; }
+    void SetFrameColor(TZVGPColor Value);
+    TZVGPColor BackfaceColor() const { return FBackfaceColor; }
+    void SetBackfaceColor(TZVGPColor Value);
+    // The segments, the colon and the mark; with gradients the band glows in it too.
+    TZVGPColor LabelsFillColor() const { return FLabelsFillColor; }
+    void SetLabelsFillColor(TZVGPColor Value);
+    TZVGPColor LabelsStrokeColor() const { return FLabelsStrokeColor; }
+    void SetLabelsStrokeColor(TZVGPColor Value);
+
+    // Published here, protected in the base.
+    using TZVSVGCustomInstrument::GetDecorationPath;
+    using TZVSVGCustomInstrument::SetDecorationPath;
+
+    const Rtl::TPropertyTable* PublishedProperties() const override;
+
+protected:
+    std::string GetSVGResourceName() override;
+    // Makes "digits" the moving element.
+    void LoadSVGResource(const std::string& Name) override;
+    void DoEnableGradients(bool Enable) override;
+    void DoUpdateDesign() override;
+    void DoUpdateLight() override;
+    void DoUpdateParts() override;
+    // Shows "AM" whatever the drawing shows, then reads the colours.
+    void LoadSVGProperties() override;
+    // The four digits and the mark; only the moving element is repainted unless the mark changed.
+    virtual void UpdateTime();
+
+    // Shows exactly the segments of Group's seven children that Digit lights (none above 9).
+    // Fewer than seven children raise EArgumentOutOfRange, a child that does not draw
+    // EInvalidCast.
+    void SetDigit(Svg::TSVGGroup& Group, uint8_t Digit);
+    // Shows "PM" for true and "AM" for false, and marks the layers stale.
+    void SetIsPM(bool Value);
+
+private:
+    void ShowDigit(std::string_view GroupId, uint8_t Digit);
+
+    static const TPartElement<TParts> PartElements[6];
+
+    TParts FParts;
+    TZVGPColor FFrameColor = 0;
+    Rtl::TDateTime FTime = 0;
+    TZVGPColor FBackfaceColor = 0;
+    bool FIsPM = false;
+    TZVGPColor FLabelsFillColor = 0;
+    TZVGPColor FLabelsStrokeColor = 0;
 };
 
 } // namespace ZV::Dravik::inline ZV_FLAVOUR
