@@ -190,6 +190,27 @@ TEST_P(ShippedGallery, ShowsEveryInstrumentClassOfTheLibrary)
     }
 }
 
+// The clocks with drawings of their own show their colours: the wall clock its light frame,
+// the seven-segment clock its lit segments.
+TEST_P(ShippedGallery, ShowsTheClocksInTheirOwnColours)
+{
+    ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    int Clocks = 0;
+    for (const TGalleryControl& Control : S().Controls) {
+        if (Control.ClassName == "TZVClock") {
+            ++Clocks;
+            EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("FrameColor"), 24, true), 0.1)
+                << Control.Name;
+        }
+        if (Control.ClassName == "TZVDigitalClock") {
+            ++Clocks;
+            EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("LabelsFillColor"), 40, true), 0.05)
+                << Control.Name;
+        }
+    }
+    EXPECT_GE(Clocks, 2);
+}
+
 // Both compasses are there; the one with its own drawing shows its face in the face colour.
 TEST_P(ShippedGallery, ShowsBothCompassesTheMetallicOneInItsFaceColour)
 {
