@@ -224,11 +224,8 @@ void TZVCustomCircularGauge::MarkersChanged(Rtl::TObject*)
 
 void TZVCustomCircularGauge::SetTime(Rtl::TDateTime Value)
 {
-    if (Value == FTime)
+    if (!StoreChangedTime(FTime, Value))
         return;
-    // Refused before it is stored: a form holding such a time could not be read again.
-    Rtl::CheckDateTime(Value);
-    FTime = Value;
     UpdateTime();
     DoOnChange();
 }

@@ -55,6 +55,15 @@ void TZVSVGCustomInstrument::AfterConstruction()
     InitializeGauge();
 }
 
+bool TZVSVGCustomInstrument::StoreChangedTime(Rtl::TDateTime& Field, Rtl::TDateTime Value)
+{
+    if (Value == Field)
+        return false;
+    Rtl::CheckDateTime(Value);
+    Field = Value;
+    return true;
+}
+
 void TZVSVGCustomInstrument::MarkStaleAndRepaint()
 {
     FNeedBuffers = true;

@@ -246,6 +246,10 @@ protected:
     // Value is stored and the setter goes on.
     template <class V>
     static bool StoreChanged(V& Field, const V& Value);
+    // The same for a date and time, which is refused with EConvertError before it is stored when
+    // it names none (NaN, infinities, years outside 1..9999): a form holding it could not be
+    // read again.
+    static bool StoreChangedTime(Rtl::TDateTime& Field, Rtl::TDateTime Value);
 
     // Edits of the drawing's elements by id, for every class's own drawing. A missing id skips
     // the edit, which the answer tells; an element of another kind than the edit needs
@@ -488,6 +492,13 @@ protected:
     // open. The list's change event then lays the labels out.
     void GenerateNumberLabels(const std::function<double(int32_t Index)>& LabelValue);
 
+    // For the marker builders of the classes: empties the group GroupId and, when Any, fills it
+    // with one path holding Mark turned to StartAngle followed by Copies copies, each Step
+    // degrees further about the marker box's centre.
+    void BuildMarkerGroup(std::string_view GroupId, const Gfx::TZVPathData& Mark, bool Any, double Step, int32_t Copies);
+    // The arc's current geometry.
+    bool IsFullCircle() const;
+
     // Published-property entries of the circular classes, with this class's defaults (the
     // colours are those of the shared drawing); each class lists them in its own order.
     template <class V>
@@ -597,14 +608,11 @@ private:
     static const char* BuiltInMarkerData(TMarker Marker, bool Minor);
 
     void SetFlatBevelShades(TZVGPColor Frame);
-    void BuildMarkerGroup(std::string_view GroupId, const Gfx::TZVPathData& Mark, bool Any, double Step, int32_t Copies);
     void SetMarkerShape(TMarker& Field, Gfx::TZVPathData& Path, TMarker Value, bool Minor);
     // After a change of the range or the arc: number labels, hands, then stale and repaint.
     void RenumberAndTurn();
     // Which parts show which elements.
     static const TPartElement<TParts> PartElements[15];
-    // The arc's current geometry.
-    bool IsFullCircle() const;
     int32_t LastMajorIndex() const;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/ZV.Dravik.Instruments.h"
 #include "instruments/ZV.Dravik.Altimeters.h"
 #include "instruments/ZV.Dravik.Barometers.h"
+#include "instruments/ZV.Dravik.Clocks.h"
 #include "instruments/ZV.Dravik.Compass.h"
 #include "instruments/ZV.Dravik.FuelGauges.h"
 #include "instruments/ZV.Dravik.Speedometers.h"
@@ -27,9 +28,13 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCircularAltimeter>("TZVCircularAltimeter", ZV_UNIT("ZV.Dravik.Altimeters"), "CircularGaugeSVG"),
     Entry<TZVCircularBarometer>("TZVCircularBarometer", ZV_UNIT("ZV.Dravik.Barometers"), "CircularGaugeSVG"),
     Entry<TZVCircularCompass>("TZVCircularCompass", ZV_UNIT("ZV.Dravik.Compass"), "CircularGaugeSVG"),
+    Entry<TZVCircularClock>("TZVCircularClock", ZV_UNIT("ZV.Dravik.Clocks"), "CircularGaugeSVG"),
     Entry<TZVCircularFuelGauge>("TZVCircularFuelGauge", ZV_UNIT("ZV.Dravik.FuelGauges"), "CircularGaugeSVG"),
     Entry<TZVCircularSpeedometer>("TZVCircularSpeedometer", ZV_UNIT("ZV.Dravik.Speedometers"), "CircularGaugeSVG"),
+    Entry<TZVAnalogCalendar>("TZVAnalogCalendar", ZV_UNIT("ZV.Dravik.Clocks"), "CircularGaugeSVG"),
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
+    Entry<TZVClock>("TZVClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockPellixSVG"),
+    Entry<TZVDigitalClock>("TZVDigitalClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockDigitalSVG"),
     Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
     Entry<TZVRotarySwitch>("TZVRotarySwitch", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
 };

@@ -161,10 +161,14 @@ TEST_P(ShippedGallery, PaintsEveryControlOverTheBackground)
 TEST_P(ShippedGallery, ShowsEachGaugeInItsOwnDialAndFrameColours)
 {
     ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    // The classes on the shared circular drawing, where both colours are flat fills.
+    std::set<std::string> Circular;
+    for (const ZV::Dravik::TLibraryClass& Class : ZV::Dravik::LibraryClasses())
+        if (Class.DrawingName == "CircularGaugeSVG")
+            Circular.insert(std::string(Class.ClassName));
     int Gauges = 0;
     for (const TGalleryControl& Control : S().Controls) {
-        // Every circular class publishes both.
-        if (!Control.Colors.count("BackfaceColor") || !Control.Colors.count("FrameColor"))
+        if (!Circular.contains(Control.ClassName))
             continue;
         ++Gauges;
         EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("BackfaceColor"), 16, true), 0.15)
@@ -184,6 +188,27 @@ TEST_P(ShippedGallery, ShowsEveryInstrumentClassOfTheLibrary)
             EXPECT_TRUE(Shown.count(std::string(Class.ClassName))) << Class.ClassName;
         }
     }
+}
+
+// The clocks with drawings of their own show their colours: the wall clock its light frame,
+// the seven-segment clock its lit segments.
+TEST_P(ShippedGallery, ShowsTheClocksInTheirOwnColours)
+{
+    ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    int Clocks = 0;
+    for (const TGalleryControl& Control : S().Controls) {
+        if (Control.ClassName == "TZVClock") {
+            ++Clocks;
+            EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("FrameColor"), 24, true), 0.1)
+                << Control.Name;
+        }
+        if (Control.ClassName == "TZVDigitalClock") {
+            ++Clocks;
+            EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at("LabelsFillColor"), 40, true), 0.05)
+                << Control.Name;
+        }
+    }
+    EXPECT_GE(Clocks, 2);
 }
 
 // Both compasses are there; the one with its own drawing shows its face in the face colour.
