@@ -23,7 +23,8 @@ function(zv_runtime_libraries)
   target_link_libraries(${objects} PRIVATE zv_options PUBLIC ${ARG_DEPS})
   file(GLOB drawings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/drawings/*.svg)
   # The function lives in the flavour's namespace, as the headers declare it.
-  zv_embed_resources(TARGET ${objects} FUNCTION "ZV::Dravik::inline ${namespace}::DravikResources" FILES ${drawings})
+  zv_embed_resources(TARGET ${objects} MODULE ${ARG_NAME} FUNCTION "ZV::Dravik::inline ${namespace}::DravikResources"
+                     FILES ${drawings})
   foreach(release IN LISTS ARG_RELEASES)
     zv_shared_library(${ARG_NAME}D${release} SOURCES $<TARGET_OBJECTS:${objects}> DEPS ${ARG_DEPS})
     target_compile_definitions(${ARG_NAME}D${release} PUBLIC ZV_FMX=${fmx})

@@ -31,6 +31,7 @@ bool IsWithin(const Svg::TSVGElement* Element, const Svg::TSVGElement& Ancestor)
 
 void TZVSVGCustomInstrument::FreeElements(std::initializer_list<std::string_view> Ids)
 {
+    bool Freed = false;
     for (std::string_view Id : Ids) {
         Svg::TSVGGraphicElement* Element = FindElement(Id);
         if (!Element)
@@ -38,8 +39,14 @@ void TZVSVGCustomInstrument::FreeElements(std::initializer_list<std::string_view
         // The host would go on painting the freed element through its pointer.
         if (IsWithin(FActiveSVGElement, *Element))
             SetActiveSVGElement(nullptr);
+        // What lay outside the moving element is in the cached layers.
+        if (!FActiveSVGElement || !IsWithin(Element, *FActiveSVGElement))
+            FNeedBuffers = true;
         delete Element;
+        Freed = true;
     }
+    if (Freed)
+        Invalidate();
 }
 
 void TZVSVGCustomInstrument::PaintElement(Svg::TSVGGraphicElement& Element, TPaint Paint, TZVGPColor Color,

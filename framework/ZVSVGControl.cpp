@@ -186,7 +186,7 @@ void TZVSVGControl::CMEnabledChanged()
 
 void Register()
 {
-    Rtl::RegisterClass<TZVSVGControl>("TZVSVGControl");
+    Rtl::RegisterClass<TZVSVGControl>("TZVSVGControl", ZV_HOST_UNIT);
     Ide::RegisterComponents("SVG", {Rtl::FindClassOf(typeid(TZVSVGControl))});
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/rtl/Exceptions.h"
 
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -72,8 +74,11 @@ std::filesystem::path RelativeHelpPath(std::string HelpFile)
     return std::filesystem::path(HelpFile);
 }
 
+// Both absolute and resolved; an empty folder holds nothing.
 bool Inside(const std::filesystem::path& Path, const std::filesystem::path& Folder)
 {
+    if (Folder.empty() || !Folder.is_absolute() || !Path.is_absolute())
+        return false;
     const auto Mismatch = std::mismatch(Folder.begin(), Folder.end(), Path.begin(), Path.end());
     return Mismatch.first == Folder.end();
 }
@@ -95,6 +100,8 @@ std::shared_ptr<THelpViewer>& Viewer()
 std::optional<std::string> TSettingsFile::ReadString(TRegistryRoot Root, const std::string& KeyPath,
                                                      const std::string& ValueName) const
 {
+    if (FFileName.empty())
+        return std::nullopt;
     std::ifstream File(FFileName);
     if (!File)
         return std::nullopt;
@@ -122,12 +129,17 @@ std::optional<std::string> TSettingsFile::ReadString(TRegistryRoot Root, const s
 
 std::filesystem::path TSettingsFile::UserFile()
 {
-    const char* Config = std::getenv("XDG_CONFIG_HOME");
+    // A relative folder would let the current folder decide which settings are read.
+    const auto Absolute = [](const char* Folder) { return Folder && std::filesystem::path(Folder).is_absolute(); };
     std::filesystem::path Base;
-    if (Config && *Config)
+    if (const char* Config = std::getenv("XDG_CONFIG_HOME"); Absolute(Config))
         Base = Config;
-    else if (const char* Home = std::getenv("HOME"); Home && *Home)
+    else if (const char* Home = std::getenv("HOME"); Absolute(Home))
         Base = std::filesystem::path(Home) / ".config";
+    else if (const passwd* User = getpwuid(getuid()); User && Absolute(User->pw_dir))
+        Base = std::filesystem::path(User->pw_dir) / ".config";
+    else
+        return {};
     return Base / "quorvel" / "registry.ini";
 }
 
@@ -161,8 +173,12 @@ bool DisplayHelpWindow(const std::string& KeyPath, const std::string& HelpFile, 
     const std::optional<std::string> Folder = Source.ReadString(Root, KeyPath, ValueName);
     if (!Folder || Folder->empty())
         throw Rtl::Exception("No installation folder is set in " + Where);
+    // A relative folder would count from wherever the program happens to run.
+    std::error_code InstallError;
+    const std::filesystem::path Install = std::filesystem::weakly_canonical(*Folder, InstallError);
+    if (!std::filesystem::path(*Folder).is_absolute() || InstallError || !Install.is_absolute())
+        throw Rtl::Exception("The installation folder " + *Folder + " set in " + Where + " cannot be resolved");
     std::error_code Error;
-    const std::filesystem::path Install = std::filesystem::weakly_canonical(*Folder, Error);
     const std::filesystem::path File = std::filesystem::weakly_canonical(Install / RelativeHelpPath(HelpFile), Error);
     if (Error || !Inside(File, Install))
         throw Rtl::Exception("The help file " + HelpFile + " lies outside the installation folder " + *Folder);

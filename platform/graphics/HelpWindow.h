@@ -31,7 +31,9 @@ public:
                                           const std::string& ValueName) const override;
     const std::filesystem::path& FileName() const { return FFileName; }
 
-    // The user's own: $XDG_CONFIG_HOME/quorvel/registry.ini, or ~/.config/quorvel/registry.ini.
+    // The user's own: $XDG_CONFIG_HOME/quorvel/registry.ini, or ~/.config/quorvel/registry.ini
+    // of $HOME or of the account's home; relative folders are not taken. Empty when there is
+    // no home to find, which reads as no settings at all.
     static std::filesystem::path UserFile();
 
 private:

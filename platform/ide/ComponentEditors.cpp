@@ -76,11 +76,18 @@ void RegisterComponentEditor(const Rtl::TComponentClass* ComponentClass, const s
 
 std::unique_ptr<TComponentEditor> GetComponentEditor(Rtl::TComponent& Component)
 {
+    // The class's own editor, else that of its nearest ancestor that has one, as a subclass
+    // of an instrument keeps the instrument's verbs.
+    const TBinding* Best = nullptr;
     const Rtl::TComponentClass* Class = Rtl::FindClassOf(typeid(Component));
-    for (const TBinding& B : Bindings())
+    for (const TBinding& B : Bindings()) {
         if (B.ComponentClass == Class)
             return B.Make(Component);
-    return std::make_unique<TDefaultEditor>(Component);
+        if (B.ComponentClass->IsInstance(Component)
+            && (!Best || Best->ComponentClass->IsBaseOf(B.ComponentClass->Probe)))
+            Best = &B;
+    }
+    return Best ? Best->Make(Component) : std::make_unique<TDefaultEditor>(Component);
 }
 
 std::vector<TEditorBinding> ComponentEditorBindings()

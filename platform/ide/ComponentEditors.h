@@ -68,7 +68,8 @@ void RegisterComponentEditor(const Rtl::TComponentClass* ComponentClass, const s
                             [](Rtl::TComponent& C) { return std::unique_ptr<TComponentEditor>(std::make_unique<TEditor>(C)); });
 }
 
-// The editor of Component's class, or a default editor.
+// The editor bound to Component's class, else to its nearest ancestor with one, else a default
+// editor.
 std::unique_ptr<TComponentEditor> GetComponentEditor(Rtl::TComponent& Component);
 
 struct TEditorBinding {

@@ -30,7 +30,7 @@ public:
         std::string Caption;
         int32_t Width = 0;
         int32_t Height = 0;
-        // 0xAARRGGBB, row by row.
+        // 0xAARRGGBB premultiplied, row by row.
         std::vector<uint32_t> Pixels;
         bool IsUnregistered = false;
         std::string LicenseStatus;

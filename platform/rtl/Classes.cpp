@@ -190,20 +190,19 @@ size_t StartedGroup(std::type_index Anchor)
 
 } // namespace
 
-void RegisterClass(const std::string& Name, const std::string& UnitName, std::type_index Type, TComponentFactory Make,
-                   TClassProbe Probe)
+void RegisterClass(TComponentClass Class)
 {
-    if (!IsValidIdent(Name))
-        throw Exception("'" + Name + "' is not a valid class name");
-    const size_t Group = GroupFor(Probe);
-    if (const TComponentClass* Known = FindIn(Group, Name)) {
-        if (Known->Type == Type)
+    if (!IsValidIdent(Class.Name))
+        throw Exception("'" + Class.Name + "' is not a valid class name");
+    const size_t Group = GroupFor(Class.Probe);
+    if (const TComponentClass* Known = FindIn(Group, Class.Name)) {
+        if (Known->Type == Class.Type)
             return;
-        throw Exception("A class named " + Name + " is already registered");
+        throw Exception("A class named " + Class.Name + " is already registered");
     }
-    if (const TComponentClass* Other = FindClassOf(Type))
-        throw Exception("The class registered as " + Other->Name + " cannot also be " + Name);
-    Registry().Classes.push_back({TComponentClass{Name, UnitName, Type, std::move(Make), Probe}, Group});
+    if (const TComponentClass* Other = FindClassOf(Class.Type))
+        throw Exception("The class registered as " + Other->Name + " cannot also be " + Class.Name);
+    Registry().Classes.push_back({std::move(Class), Group});
 }
 
 namespace Detail {

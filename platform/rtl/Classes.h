@@ -92,6 +92,31 @@ using TComponentFactory = std::function<std::unique_ptr<TComponent>()>;
 // another: a catch of a base-class pointer takes it.
 using TClassProbe = void (*)();
 
+namespace Detail {
+template <class T>
+[[noreturn]] void ThrowClassPointer()
+{
+    throw static_cast<T*>(nullptr);
+}
+// Whether the class a probe throws derives from TAnchor (a catch of its pointer takes it).
+template <class TAnchor>
+bool DerivesFrom(TClassProbe Probe)
+{
+    try {
+        Probe();
+    } catch (TAnchor*) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+template <class T>
+bool IsInstanceOf(const TComponent& Component)
+{
+    return dynamic_cast<const T*>(&Component) != nullptr;
+}
+} // namespace Detail
+
 struct TComponentClass {
     std::string Name;
     // The unit that declares the class, as help topics name it; may be empty.
@@ -100,28 +125,24 @@ struct TComponentClass {
     // Makes an object with zero fields; CreateComponent constructs it.
     TComponentFactory Make;
     TClassProbe Probe;
+    // Whether a component is of this class or of one derived from it.
+    bool (*IsInstance)(const TComponent& Component);
+    // Whether the class of another probe is this class or derives from it.
+    bool (*IsBaseOf)(TClassProbe Probe);
 };
-
-namespace Detail {
-template <class T>
-[[noreturn]] void ThrowClassPointer()
-{
-    throw static_cast<T*>(nullptr);
-}
-} // namespace Detail
 
 // Registers Name for the class Type, in the class group of the first group anchor the class
 // derives from (or in the group of every other class). Registering the same pair again does
 // nothing; the name of another class in the same group raises Exception.
-void RegisterClass(const std::string& Name, const std::string& UnitName, std::type_index Type, TComponentFactory Make,
-                   TClassProbe Probe);
+void RegisterClass(TComponentClass Class);
 
 template <class T>
 void RegisterClass(const std::string& Name, const std::string& UnitName = {})
 {
     static_assert(std::is_base_of_v<TComponent, T>, "only components are registered");
-    RegisterClass(Name, UnitName, typeid(T), [] { return std::unique_ptr<TComponent>(std::make_unique<T>()); },
-                  &Detail::ThrowClassPointer<T>);
+    RegisterClass(TComponentClass{Name, UnitName, typeid(T),
+                                  [] { return std::unique_ptr<TComponent>(std::make_unique<T>()); },
+                                  &Detail::ThrowClassPointer<T>, &Detail::IsInstanceOf<T>, &Detail::DerivesFrom<T>});
 }
 
 // Class groups keep apart the classes of widget frameworks that use the same class names (two
@@ -147,19 +168,7 @@ void ActivateClassGroup();
 std::optional<std::type_index> ClassGroupOf(const TComponentClass& Class);
 
 namespace Detail {
-// Whether the class a probe throws derives from the anchor (a catch of its pointer).
 using TAnchorTest = bool (*)(TClassProbe Probe);
-template <class TAnchor>
-bool DerivesFrom(TClassProbe Probe)
-{
-    try {
-        Probe();
-    } catch (TAnchor*) {
-        return true;
-    } catch (...) {
-    }
-    return false;
-}
 void StartClassGroup(std::type_index Anchor, TAnchorTest Test);
 void GroupDescendentsWith(std::type_index Anchor, TAnchorTest Test, std::type_index GroupAnchor);
 void ActivateClassGroup(std::type_index Anchor);

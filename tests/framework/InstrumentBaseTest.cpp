@@ -130,8 +130,12 @@ TEST_F(InstrumentBase, FreeingTheMovingElementOrWhatHoldsItLeavesNoMovingElement
 {
     auto& Swatch = Instrument->Element<Svg::TSVGGraphicElement>("Swatch");
     Instrument->SetActiveSVGElement(&Swatch);
+    EXPECT_FALSE(ColorNear(PixelAt(20, 100), FormColor, 2)) << "the level bar is painted";
+    ClearStale();
     Instrument->FreeElements({"Level"});
     EXPECT_EQ(Instrument->ActiveSVGElement(), &Swatch) << "a sibling's going keeps it";
+    EXPECT_TRUE(Instrument->NeedBuffers()) << "the sibling was in the cached layers";
+    EXPECT_TRUE(ColorNear(PixelAt(20, 100), FormColor, 2));
     ClearStale();
     Instrument->FreeElements({"Parts"});
     EXPECT_EQ(Instrument->ActiveSVGElement(), nullptr);

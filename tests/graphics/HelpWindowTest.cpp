@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,18 +82,71 @@ TEST_F(HelpWindow, RefusesWhatCouldLeadTheViewerAstrayWithAClearMessage)
     EXPECT_TRUE(Viewer->Shown.empty());
 }
 
-TEST(HelpSettings, TheUsersFileLivesInTheirConfigurationFolder)
+// Sets an environment variable for the length of a scope.
+class TEnvironment {
+public:
+    TEnvironment(const char* Name, const char* Value) : FName(Name)
+    {
+        if (const char* Saved = std::getenv(Name))
+            FSaved = Saved;
+        if (Value)
+            setenv(Name, Value, 1);
+        else
+            unsetenv(Name);
+    }
+    ~TEnvironment()
+    {
+        if (FSaved)
+            setenv(FName, FSaved->c_str(), 1);
+        else
+            unsetenv(FName);
+    }
+
+private:
+    const char* FName;
+    std::optional<std::string> FSaved;
+};
+
+TEST(HelpSettings, TheUsersFileLivesInTheirConfigurationFolderNeverInARelativeOne)
 {
-    const char* Saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string Kept = Saved ? Saved : "";
-    setenv("XDG_CONFIG_HOME", "/tmp/zv-config", 1);
-    EXPECT_EQ(Gfx::TSettingsFile::UserFile(), std::filesystem::path("/tmp/zv-config/quorvel/registry.ini"));
-    if (Saved)
-        setenv("XDG_CONFIG_HOME", Kept.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
+    {
+        const TEnvironment Config("XDG_CONFIG_HOME", "/tmp/zv-config");
+        EXPECT_EQ(Gfx::TSettingsFile::UserFile(), std::filesystem::path("/tmp/zv-config/quorvel/registry.ini"));
+    }
+    {
+        const TEnvironment Config("XDG_CONFIG_HOME", "relative");
+        const TEnvironment Home("HOME", "/tmp/zv-home");
+        EXPECT_EQ(Gfx::TSettingsFile::UserFile(), std::filesystem::path("/tmp/zv-home/.config/quorvel/registry.ini"));
+    }
+    {
+        const TEnvironment Config("XDG_CONFIG_HOME", nullptr);
+        const TEnvironment Home("HOME", "elsewhere");
+        const std::filesystem::path File = Gfx::TSettingsFile::UserFile();
+        EXPECT_TRUE(File.empty() || File.is_absolute()) << File;
+    }
     const Gfx::TSettingsFile Missing("/nonexistent/registry.ini");
     EXPECT_FALSE(Missing.ReadString(TRegistryRoot::HKEY_CURRENT_USER, "\\Software\\Quorvel", "InstallDir"));
+}
+
+TEST_F(HelpWindow, AnInstallationFolderThatCannotBeResolvedIsRefused)
+{
+    // Too long a name for any file system: resolving it fails, and the help file is not looked
+    // for relative to the current folder instead.
+    const std::string Long(5000, 'x');
+    struct TFixedSettings : Gfx::THelpSettings {
+        std::string Folder;
+        std::optional<std::string> ReadString(TRegistryRoot, const std::string&, const std::string&) const override
+        {
+            return Folder;
+        }
+    };
+    auto Settings = std::make_shared<TFixedSettings>();
+    Settings->Folder = "/" + Long;
+    Gfx::SetHelpSettings(Settings);
+    EXPECT_THROW(Display("\\help\\ZVSVG.chm", "Topic"), Rtl::Exception);
+    Settings->Folder = "relative/install";
+    EXPECT_THROW(Display("\\help\\ZVSVG.chm", "Topic"), Rtl::Exception);
+    EXPECT_TRUE(Viewer->Shown.empty());
 }
 
 } // namespace

@@ -54,10 +54,23 @@ struct TBitmapModule {
     std::string Good = BitmapFile(24, 24, Quarters);
     std::string Deep = BitmapFile(2, 2, Quarters, 32);
     std::string Short = Good.substr(0, 100);
+    std::string Tallest = WithField(Good, 22, 0x80000000u);
+    std::string CoreHeader = WithField(Good, 14, 12);
+    std::string OverlappingPixels = WithField(Good, 10, 14);
+    static std::string WithField(std::string File, size_t At, uint32_t V)
+    {
+        for (int I = 0; I < 4; ++I)
+            File[At + I] = static_cast<char>(V >> (8 * I));
+        return File;
+    }
     Rtl::TResourceModule Module{"design-test",
                                 {{"DRAVIKSPLASH", reinterpret_cast<const uint8_t*>(Good.data()), Good.size()},
                                  {"DEEP", reinterpret_cast<const uint8_t*>(Deep.data()), Deep.size()},
-                                 {"SHORT", reinterpret_cast<const uint8_t*>(Short.data()), Short.size()}}};
+                                 {"SHORT", reinterpret_cast<const uint8_t*>(Short.data()), Short.size()},
+                                 {"TALLEST", reinterpret_cast<const uint8_t*>(Tallest.data()), Tallest.size()},
+                                 {"CORE", reinterpret_cast<const uint8_t*>(CoreHeader.data()), CoreHeader.size()},
+                                 {"OVERLAP", reinterpret_cast<const uint8_t*>(OverlappingPixels.data()),
+                                  OverlappingPixels.size()}}};
 };
 
 TEST(Bitmap, LoadsA24BitResourceTopRowFirstAndRefusesOthers)
@@ -77,7 +90,10 @@ TEST(Bitmap, LoadsA24BitResourceTopRowFirstAndRefusesOthers)
     EXPECT_EQ(Pixels[23] & 0xFFFFFF, 0x0000FFu) << "top right";
     EXPECT_THROW(Bitmap.LoadFromResourceName(Resources.Module, "NOSUCH"), Rtl::EResNotFound);
     EXPECT_THROW(Bitmap.LoadFromResourceName(Resources.Module, "DEEP"), Rtl::Exception);
-    EXPECT_THROW(Bitmap.LoadFromResourceName(Resources.Module, "SHORT"), Rtl::Exception);
+    // Cut short, a height with no positive twin, a header too small to hold the size, pixels
+    // that would overlap the headers.
+    for (const char* Name : {"SHORT", "TALLEST", "CORE", "OVERLAP"})
+        EXPECT_THROW(Bitmap.LoadFromResourceName(Resources.Module, Name), Rtl::Exception) << Name;
     EXPECT_EQ(Bitmap.Width(), 24) << "a failed load keeps the pixels";
 }
 
@@ -147,6 +163,31 @@ TEST(ComponentEditors, BoundByClassWithADefaultForTheRest)
     ASSERT_EQ(Bindings.size(), 1u);
     EXPECT_EQ(Bindings[0].ComponentClass, Swatch);
     EXPECT_EQ(Bindings[0].EditorName, "TVerbEditor");
+}
+
+class TShadeSwatch : public VclTest::TSwatch {
+public:
+    using TSwatch::TSwatch;
+};
+class TPaleShadeSwatch : public TShadeSwatch {
+public:
+    using TShadeSwatch::TShadeSwatch;
+};
+
+TEST(ComponentEditors, ASubclassGetsTheEditorOfItsNearestBoundAncestor)
+{
+    VclTest::RegisterTestControls();
+    Rtl::RegisterClass<TShadeSwatch>("TShadeSwatch");
+    Ide::ClearComponentEditors();
+    // The nearer ancestor is bound first, so order alone cannot pick it.
+    Ide::RegisterComponentEditor<TWalkingEditor>(Rtl::FindClassOf(typeid(TShadeSwatch)), "TWalkingEditor");
+    Ide::RegisterComponentEditor<TVerbEditor>(Rtl::FindClassOf(typeid(VclTest::TSwatch)), "TVerbEditor");
+
+    std::unique_ptr<TPaleShadeSwatch> Pale(Rtl::New<TPaleShadeSwatch>(nullptr));
+    EXPECT_NE(dynamic_cast<TWalkingEditor*>(Ide::GetComponentEditor(*Pale).get()), nullptr);
+    std::unique_ptr<VclTest::TSwatch> Plain(Rtl::New<VclTest::TSwatch>(nullptr));
+    EXPECT_NE(dynamic_cast<TVerbEditor*>(Ide::GetComponentEditor(*Plain).get()), nullptr);
+    Ide::ClearComponentEditors();
 }
 
 } // namespace

@@ -97,7 +97,11 @@ int main(int argc, char** argv)
             const auto Equals = Pair.find('=');
             if (Equals == std::string::npos)
                 throw std::runtime_error("'" + Pair + "' is not NAME=CLASS");
-            WriteBitmap(*PaintClass(Pair.substr(Equals + 1)), Folder / (Pair.substr(0, Equals) + ".bmp"));
+            // A name is a file of the folder, never a path that leaves it.
+            const std::string Name = Pair.substr(0, Equals);
+            if (Name.empty() || Name.find_first_of("/\\") != std::string::npos || Name == "." || Name == "..")
+                throw std::runtime_error("'" + Name + "' is not a plain file name");
+            WriteBitmap(*PaintClass(Pair.substr(Equals + 1)), Folder / (Name + ".bmp"));
         }
     } catch (const std::exception& E) {
         std::cerr << "palette-bitmaps: " << E.what() << '\n';
