@@ -330,9 +330,8 @@ void TZVCustomCircularGauge::SetFrameColor(TZVGPColor Value)
 void TZVCustomCircularGauge::SetValue(float Value)
 {
     // Compared before clamping, so an out-of-range value raises OnChange every time.
-    if (Value == FValue)
+    if (!RangeMath::StoreInRange(Value, FValue, FMin, FMax))
         return;
-    FValue = RangeMath::ClampToRange(Value, FMin, FMax);
     UpdateHands();
     DoOnChange();
 }

@@ -39,6 +39,14 @@ float ClampToRange(float V, float Low, float High)
     return std::isnan(V) ? Low : V;
 }
 
+bool StoreInRange(float V, float& Value, float Low, float High)
+{
+    if (V == Value)
+        return false;
+    Value = ClampToRange(V, Low, High);
+    return true;
+}
+
 double LevelFraction(double Value, double Low, double High)
 {
     const double Span = High - Low;
@@ -54,6 +62,17 @@ Gfx::TMatrix LevelMatrix(float Fraction, float Bottom, const Gfx::TMatrix& Own)
         Gfx::ZVMatrixMultiply(Gfx::CreateTranslateZVMatrix(0, -Bottom), Gfx::CreateScaleZVMatrix(1, Fraction)),
         Gfx::CreateTranslateZVMatrix(0, Bottom));
     return Gfx::ZVMatrixMultiply(AboutBottom, Own);
+}
+
+TLevel LevelOf(const Svg::TSVGGraphicElement& Element)
+{
+    const Gfx::TRectF Bounds = Element.GetBounds();
+    return {Bounds.Top, Bounds.Height(), Element.Matrix()};
+}
+
+Gfx::TMatrix LevelMatrix(const TLevel& Level, float Fraction)
+{
+    return LevelMatrix(Fraction, Level.Bottom(), Level.Matrix);
 }
 
 float LevelTop(double Top, double Height, double Fraction)

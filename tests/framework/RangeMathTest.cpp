@@ -1,11 +1,13 @@
 // The rules of a value between two bounds, and of the level that shows it.
 
 #include "framework/ZV.Dravik.Instruments.RangeMath.h"
+#include "platform/svg/SVGDocument.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -68,6 +70,17 @@ TEST(RangeMath, AValueIsClampedIntoItsBoundsAndNaNTakesTheLowerOne)
         EXPECT_EQ(ClampToRange(C.V, 0, 100), C.Expected) << C.V;
 }
 
+TEST(RangeMath, AValueSetterComparesBeforeClampingSoAnOutOfRangeValueIsTakenEachTime)
+{
+    float Value = 0;
+    EXPECT_TRUE(StoreInRange(150, Value, 0, 100));
+    EXPECT_EQ(Value, 100);
+    EXPECT_TRUE(StoreInRange(150, Value, 0, 100)) << "150 is not the stored 100";
+    EXPECT_FALSE(StoreInRange(100, Value, 0, 100));
+    EXPECT_TRUE(StoreInRange(NaN, Value, 0, 100));
+    EXPECT_EQ(Value, 0);
+}
+
 TEST(RangeMath, TheFractionStaysWithinZeroAndOneAndAnEmptyRangeShowsNothing)
 {
     struct TCase {
@@ -108,6 +121,23 @@ TEST(RangeMath, TheLevelMatrixScalesAboutTheBottomEdgeBeforeTheDrawingsOwn)
         EXPECT_FLOAT_EQ(Bottom.Y, 198) << "the bottom edge stays";
         EXPECT_FLOAT_EQ(Top.Y, 198 - 154 * F);
     }
+}
+
+TEST(RangeMath, ALevelIsReadAsItsOwnBoundsAndMatrix)
+{
+    const std::string Text =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg"><g id="L" transform="translate(12,46)">)svg"
+        R"svg(<rect x="0" y="10" width="80" height="142"/><rect x="5" y="0" width="4" height="150"/></g></svg>)svg";
+    Svg::TSVGDocument Document;
+    Document.LoadFromData(reinterpret_cast<const uint8_t*>(Text.data()), Text.size());
+    Svg::TSVGGraphicElement* Group = nullptr;
+    ASSERT_TRUE(Document.IdTable().TryGetValue("L", Group));
+    const TLevel Level = LevelOf(*Group);
+    EXPECT_FLOAT_EQ(Level.Y, 0) << "in its own coordinates, every child's bounds";
+    EXPECT_FLOAT_EQ(Level.Height, 152);
+    EXPECT_FLOAT_EQ(Level.Bottom(), 152);
+    EXPECT_EQ(Level.Matrix, Gfx::CreateTranslateZVMatrix(12, 46));
+    EXPECT_EQ(LevelMatrix(Level, 0.5f), LevelMatrix(0.5f, 152, Level.Matrix));
 }
 
 TEST(RangeMath, TheTopOfALevelFollowsItsFraction)
