@@ -3,6 +3,7 @@
 #include "framework/ZV.Dravik.Instruments.h"
 #include "instruments/ZV.Dravik.Altimeters.h"
 #include "instruments/ZV.Dravik.Barometers.h"
+#include "instruments/ZV.Dravik.Batteries.h"
 #include "instruments/ZV.Dravik.Clocks.h"
 #include "instruments/ZV.Dravik.Compass.h"
 #include "instruments/ZV.Dravik.FuelGauges.h"
@@ -35,6 +36,7 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
     Entry<TZVClock>("TZVClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockPellixSVG"),
     Entry<TZVDigitalClock>("TZVDigitalClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockDigitalSVG"),
+    Entry<TZVBattery>("TZVBattery", ZV_UNIT("ZV.Dravik.Batteries"), "BatterySVG"),
     Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
     Entry<TZVRotarySwitch>("TZVRotarySwitch", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
 };
