@@ -3,6 +3,8 @@
 #include "instruments/BatterySVG.h"
 #include "instruments/ZV.Dravik.Batteries.h"
 
+#include "framework/ZV.Dravik.Instruments.RangeProperties.h"
+
 namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 namespace {
@@ -208,13 +210,8 @@ const Rtl::TPropertyTable* TBattery::PublishedProperties() const
             .Default(0xFFFFF51Fu),
         P::Color("MarkersStrokeColor", &TBattery::MarkersStrokeColor, &TBattery::SetMarkersStrokeColor)
             .Default(0xFF860101u),
-        P::Single("Min", &TBattery::Min, &TBattery::SetMin).StoredWhen(&TBattery::IsMinStored),
-        P::Single("Max", &TBattery::Max, &TBattery::SetMax).StoredWhen(&TBattery::IsMaxStored),
-        P::Single("Value", &TBattery::Value, &TBattery::SetValue).Default(0.0f),
-        P::Set(
-             "Parts", PartIdentifiers(), [](const TBattery& B) { return B.Parts().Mask(); },
-             [](TBattery& B, uint64_t Mask) { B.SetParts(TParts::FromMask(Mask)); })
-            .Default(TParts::AllMask),
+        RangeProperties<TBattery>(),
+        PartSetProperty<TBattery>(),
         QualityProperty(),
         FrameworkProperties(DefaultSide, DefaultWidth),
     };

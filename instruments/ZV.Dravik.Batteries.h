@@ -28,6 +28,9 @@ public:
     void SetDefaultMin(float Value) { FDefaultMin = Value; }
     float DefaultMax() const { return FDefaultMax; }
     void SetDefaultMax(float Value) { FDefaultMax = Value; }
+    // The stored tests of Min and Max.
+    bool IsMinStored() const { return FMin != FDefaultMin; }
+    bool IsMaxStored() const { return FMax != FDefaultMax; }
 
     float Min() const { return FMin; }
     // A bound set to meet or cross the other pushes it one unit past and takes Value along.
@@ -70,9 +73,6 @@ protected:
 
     // Scales the level to Value's place in the range and repaints it alone.
     virtual void UpdateLevel();
-
-    bool IsMinStored() const { return FMin != FDefaultMin; }
-    bool IsMaxStored() const { return FMax != FDefaultMax; }
 
     float FMax = 0;
     float FMin = 0;

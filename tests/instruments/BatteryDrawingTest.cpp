@@ -21,14 +21,6 @@ namespace Ids = ZV::Dravik::BatterySVG;
 class BatteryDrawing : public DrawingContract {
 protected:
     BatteryDrawing() : DrawingContract(Ids::ResourceName) {}
-
-    Gdip::TZVGPColor Stop(std::string_view Gradient, int Index)
-    {
-        auto& G = E<Svg::TSVGCustomGradient>(Gradient);
-        return dynamic_cast<Svg::TSVGGradientStop&>(*G.Items()[Index < 0 ? G.Items().Count() + Index : Index])
-            .GetStopBrush()
-            .Color();
-    }
 };
 
 const TContractElement Elements[] = {
@@ -136,7 +128,7 @@ TEST_F(BatteryDrawing, GradientsHoldTheStopsTheColoursReTint)
     // The ratio walk of the level colour needs channels to scale.
     for (int I = 0; I < 2; ++I)
         for (int Shift : {16, 8, 0})
-            EXPECT_NE((Stop(Ids::GradientLevel, I) >> Shift) & 0xFF, 0u) << "stop " << I;
+            EXPECT_NE((StopColor(Ids::GradientLevel, I) >> Shift) & 0xFF, 0u) << "stop " << I;
 }
 
 TEST_F(BatteryDrawing, ElementsPaintWithTheGradientsTheSwitchesName)
@@ -160,12 +152,12 @@ TEST_F(BatteryDrawing, ElementsPaintWithTheGradientsTheSwitchesName)
 
 TEST_F(BatteryDrawing, ColoursTheBatteryReadsAsItsDefaultsAndTheStopsItsReTintsAnchorAt)
 {
-    EXPECT_EQ(Stop(Ids::GradientLevel, -1), 0xFF68BAF4u);
-    EXPECT_EQ(Stop(Ids::GradientTop, 0), 0xFF666666u);
-    EXPECT_EQ(Stop(Ids::GradientBottom, 0), 0xFF666666u);
-    EXPECT_EQ(Stop(Ids::GradientTop, 2), 0xFF808080u);
-    EXPECT_EQ(Stop(Ids::GradientBottom, 2), 0xFF808080u);
-    EXPECT_EQ(Stop(Ids::GradientConnector, 2), 0xFF696969u);
+    EXPECT_EQ(StopColor(Ids::GradientLevel, -1), 0xFF68BAF4u);
+    EXPECT_EQ(StopColor(Ids::GradientTop, 0), 0xFF666666u);
+    EXPECT_EQ(StopColor(Ids::GradientBottom, 0), 0xFF666666u);
+    EXPECT_EQ(StopColor(Ids::GradientTop, 2), 0xFF808080u);
+    EXPECT_EQ(StopColor(Ids::GradientBottom, 2), 0xFF808080u);
+    EXPECT_EQ(StopColor(Ids::GradientConnector, 2), 0xFF696969u);
     EXPECT_EQ(E(Ids::Markers).Fill().Color(), 0xFFFFF51Fu);
     EXPECT_EQ(E(Ids::Markers).Stroke().Color(), 0xFF860101u);
 }

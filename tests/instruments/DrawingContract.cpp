@@ -4,6 +4,7 @@
 #include "platform/gdiplus/ZVGPCanvas.h"
 #include "platform/rtl/Resources.h"
 #include "platform/svg/SVGContainers.h"
+#include "platform/svg/SVGGradients.h"
 #include "platform/svg/SVGShapes.h"
 #include "tests/support/PixelComparison.h"
 #include "tests/support/ReferenceRenderer.h"
@@ -77,6 +78,13 @@ std::vector<std::string> DrawingContract::PaintOrder(const Svg::TSVGElement& Par
         if (dynamic_cast<const Svg::TSVGGraphicElement*>(Child) && !Child->Id().empty())
             Ids.push_back(Child->Id());
     return Ids;
+}
+
+Gdip::TZVGPColor DrawingContract::StopColor(std::string_view GradientId, int Index)
+{
+    auto& Gradient = E<Svg::TSVGCustomGradient>(GradientId);
+    const int Resolved = Index < 0 ? Gradient.Items().Count() + Index : Index;
+    return dynamic_cast<Svg::TSVGGradientStop&>(*Gradient.Items()[Resolved]).GetStopBrush().Color();
 }
 
 std::unique_ptr<Gdip::TZVGPBitmap> DrawingContract::Render(int Width, int Height)

@@ -48,6 +48,8 @@ protected:
     // without those that carry no id.
     std::vector<std::string> PaintOrder(const Svg::TSVGElement& Parent) const;
     int StopCount(std::string_view GradientId) { return E<Svg::TSVGCustomGradient>(GradientId).Items().Count(); }
+    // The colour of stop Index of a gradient; a negative index counts from the last (-1).
+    Gdip::TZVGPColor StopColor(std::string_view GradientId, int Index);
 
     // The whole drawing stretched to Width by Height pixels.
     std::unique_ptr<Gdip::TZVGPBitmap> Render(int Width, int Height);
