@@ -37,6 +37,7 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVClock>("TZVClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockPellixSVG"),
     Entry<TZVDigitalClock>("TZVDigitalClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockDigitalSVG"),
     Entry<TZVBattery>("TZVBattery", ZV_UNIT("ZV.Dravik.Batteries"), "BatterySVG"),
+    Entry<TZVBatteryModern>("TZVBatteryModern", ZV_UNIT("ZV.Dravik.Batteries"), "BatteryModernSVG"),
     Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
     Entry<TZVRotarySwitch>("TZVRotarySwitch", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
 };
