@@ -9,6 +9,7 @@
 #include "instruments/ZV.Dravik.FuelGauges.h"
 #include "instruments/ZV.Dravik.Speedometers.h"
 #include "instruments/ZV.Dravik.Switches.h"
+#include "instruments/ZV.Dravik.Thermometers.h"
 #include "platform/rtl/Classes.h"
 
 #include <iterator>
@@ -38,6 +39,7 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVDigitalClock>("TZVDigitalClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockDigitalSVG"),
     Entry<TZVBattery>("TZVBattery", ZV_UNIT("ZV.Dravik.Batteries"), "BatterySVG"),
     Entry<TZVBatteryModern>("TZVBatteryModern", ZV_UNIT("ZV.Dravik.Batteries"), "BatteryModernSVG"),
+    Entry<TZVThermometer>("TZVThermometer", ZV_UNIT("ZV.Dravik.Thermometers"), "ThermometerSVG"),
     Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
     Entry<TZVRotarySwitch>("TZVRotarySwitch", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
 };
