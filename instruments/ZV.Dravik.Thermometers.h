@@ -36,9 +36,9 @@ public:
     // decoration.
     void Create(Rtl::TComponent* AOwner) override;
 
-    // What the stored tests of Min and Max compare with; setting them changes nothing else.
+    // What the stored tests of Min and Max compare with; setting DefaultMax changes nothing
+    // else. DefaultMin is always 0, so that any other Min is stored.
     float DefaultMin() const { return FDefaultMin; }
-    void SetDefaultMin(float Value) { FDefaultMin = Value; }
     float DefaultMax() const { return FDefaultMax; }
     void SetDefaultMax(float Value) { FDefaultMax = Value; }
     // The stored tests of Min and Max.
