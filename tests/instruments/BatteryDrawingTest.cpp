@@ -2,7 +2,7 @@
 // the painting order around the level, the gradients it re-tints and the colours it reads as
 // its defaults.
 
-#include "DrawingContract.h"
+#include "InstrumentDrawing.h"
 #include "instruments/BatterySVG.h"
 
 #include "platform/svg/SVGContainers.h"
@@ -18,38 +18,38 @@ namespace {
 using namespace ZV::Dravik::Testing;
 namespace Ids = ZV::Dravik::BatterySVG;
 
-class BatteryDrawing : public DrawingContract {
+class BatteryDrawing : public InstrumentDrawing {
 protected:
-    BatteryDrawing() : DrawingContract(Ids::ResourceName) {}
+    BatteryDrawing() : InstrumentDrawing(Ids::ResourceName) {}
 };
 
 const TContractElement Elements[] = {
-    {Ids::LevelGroup, TKind::Group},
-    {Ids::BottomGlowLevel, TKind::Path, Ids::LevelGroup},
-    {Ids::LevelHighlights, TKind::Group, Ids::LevelGroup},
-    {Ids::MarkersLevel, TKind::Path, Ids::LevelGroup},
-    {Ids::TopGroup, TKind::Group},
-    {Ids::Connector, TKind::Group, Ids::TopGroup},
-    {Ids::BatteryTopBump, TKind::Rectangle, Ids::Connector},
-    {Ids::BatteryTopBumpHighlight, TKind::Path, Ids::Connector},
-    {Ids::BatteryTop, TKind::Path, Ids::TopGroup},
-    {Ids::TopHighlights, TKind::Group, Ids::TopGroup},
-    {Ids::GlassGroup, TKind::Group},
-    {Ids::Markers, TKind::Path},
-    {Ids::Decoration, TKind::Path},
-    {Ids::GlassHighlightsGroup, TKind::Group},
-    {Ids::GlassEdge, TKind::Rectangle},
-    {Ids::BottomGroup, TKind::Group},
-    {Ids::BatteryBottom, TKind::Path, Ids::BottomGroup},
-    {Ids::BottomHighlights, TKind::Group, Ids::BottomGroup},
-    {Ids::BatteryBottomToplight, TKind::Rectangle, Ids::BottomGroup},
-    {Ids::GradientLevel, TKind::Gradient},
-    {Ids::GradientTop, TKind::Gradient},
-    {Ids::GradientBottom, TKind::Gradient},
-    {Ids::GradientConnector, TKind::Gradient},
-    {Ids::GradientBatteryTop, TKind::Gradient},
-    {Ids::GradientBatteryBottom, TKind::Gradient},
-    {Ids::GradientHighlights, TKind::Gradient},
+    {Ids::LevelGroup, TElementKind::Group},
+    {Ids::BottomGlowLevel, TElementKind::Path, Ids::LevelGroup},
+    {Ids::LevelHighlights, TElementKind::Group, Ids::LevelGroup},
+    {Ids::MarkersLevel, TElementKind::Path, Ids::LevelGroup},
+    {Ids::TopGroup, TElementKind::Group},
+    {Ids::Connector, TElementKind::Group, Ids::TopGroup},
+    {Ids::BatteryTopBump, TElementKind::Rectangle, Ids::Connector},
+    {Ids::BatteryTopBumpHighlight, TElementKind::Path, Ids::Connector},
+    {Ids::BatteryTop, TElementKind::Path, Ids::TopGroup},
+    {Ids::TopHighlights, TElementKind::Group, Ids::TopGroup},
+    {Ids::GlassGroup, TElementKind::Group},
+    {Ids::Markers, TElementKind::Path},
+    {Ids::Decoration, TElementKind::Path},
+    {Ids::GlassHighlightsGroup, TElementKind::Group},
+    {Ids::GlassEdge, TElementKind::Rectangle},
+    {Ids::BottomGroup, TElementKind::Group},
+    {Ids::BatteryBottom, TElementKind::Path, Ids::BottomGroup},
+    {Ids::BottomHighlights, TElementKind::Group, Ids::BottomGroup},
+    {Ids::BatteryBottomToplight, TElementKind::Rectangle, Ids::BottomGroup},
+    {Ids::GradientLevel, TElementKind::Gradient},
+    {Ids::GradientTop, TElementKind::Gradient},
+    {Ids::GradientBottom, TElementKind::Gradient},
+    {Ids::GradientConnector, TElementKind::Gradient},
+    {Ids::GradientBatteryTop, TElementKind::Gradient},
+    {Ids::GradientBatteryBottom, TElementKind::Gradient},
+    {Ids::GradientHighlights, TElementKind::Gradient},
 };
 
 TEST_F(BatteryDrawing, EveryIdIsThereWithItsKindUnderItsParent) { ExpectElements(Elements); }

@@ -2,7 +2,7 @@
 // the painting order around the level, the liquid and its surface strip in one space, the
 // gradients the colours re-tint and the colours it reads as its defaults.
 
-#include "DrawingContract.h"
+#include "InstrumentDrawing.h"
 #include "instruments/BatteryModernSVG.h"
 
 #include "platform/svg/SVGContainers.h"
@@ -19,43 +19,43 @@ namespace {
 using namespace ZV::Dravik::Testing;
 namespace Ids = ZV::Dravik::BatteryModernSVG;
 
-class BatteryModernDrawing : public DrawingContract {
+class BatteryModernDrawing : public InstrumentDrawing {
 protected:
-    BatteryModernDrawing() : DrawingContract(Ids::ResourceName) {}
+    BatteryModernDrawing() : InstrumentDrawing(Ids::ResourceName) {}
 };
 
 const TContractElement Elements[] = {
-    {Ids::Shadow, TKind::Path},
-    {Ids::BatteryTopGroup, TKind::Group},
-    {Ids::BatteryConnector, TKind::Path, Ids::BatteryTopGroup},
-    {Ids::BatteryTop, TKind::Path, Ids::BatteryTopGroup},
-    {Ids::BatteryBottom, TKind::Path},
-    {Ids::Backface, TKind::Path},
-    {Ids::BackfaceShine, TKind::Path},
-    {Ids::LevelGroup, TKind::Group},
-    {Ids::Level, TKind::Group, Ids::LevelGroup},
-    {Ids::LevelColor, TKind::Path, Ids::Level},
-    {Ids::LevelHighlight, TKind::Path, Ids::Level},
-    {Ids::LevelTop, TKind::Rectangle, Ids::LevelGroup},
-    {Ids::InnerRim, TKind::Path},
-    {Ids::Decoration, TKind::Path},
-    {Ids::Glass, TKind::Group},
-    {Ids::LeftHighlight, TKind::Path, Ids::Glass},
-    {Ids::ThinLeftHighlight, TKind::Path, Ids::Glass},
-    {Ids::RightShadow, TKind::Path, Ids::Glass},
-    {Ids::GradientLevel, TKind::Gradient},
-    {Ids::LinearGradientLevel, TKind::Gradient},
-    {Ids::LinearGradientLevelTop, TKind::Gradient},
-    {Ids::GradientTop, TKind::Gradient},
-    {Ids::LinearGradientTop, TKind::Gradient},
-    {Ids::LinearGradientConn, TKind::Gradient},
-    {Ids::GradientBottom, TKind::Gradient},
-    {Ids::LinearGradientBottom, TKind::Gradient},
-    {Ids::GradientBackface, TKind::Gradient},
-    {Ids::GradientLeftHighlight, TKind::Gradient},
-    {Ids::GradientThinHighlight, TKind::Gradient},
-    {Ids::GradientRightHighlight, TKind::Gradient},
-    {Ids::GradientShadow, TKind::Gradient},
+    {Ids::Shadow, TElementKind::Path},
+    {Ids::BatteryTopGroup, TElementKind::Group},
+    {Ids::BatteryConnector, TElementKind::Path, Ids::BatteryTopGroup},
+    {Ids::BatteryTop, TElementKind::Path, Ids::BatteryTopGroup},
+    {Ids::BatteryBottom, TElementKind::Path},
+    {Ids::Backface, TElementKind::Path},
+    {Ids::BackfaceShine, TElementKind::Path},
+    {Ids::LevelGroup, TElementKind::Group},
+    {Ids::Level, TElementKind::Group, Ids::LevelGroup},
+    {Ids::LevelColor, TElementKind::Path, Ids::Level},
+    {Ids::LevelHighlight, TElementKind::Path, Ids::Level},
+    {Ids::LevelTop, TElementKind::Rectangle, Ids::LevelGroup},
+    {Ids::InnerRim, TElementKind::Path},
+    {Ids::Decoration, TElementKind::Path},
+    {Ids::Glass, TElementKind::Group},
+    {Ids::LeftHighlight, TElementKind::Path, Ids::Glass},
+    {Ids::ThinLeftHighlight, TElementKind::Path, Ids::Glass},
+    {Ids::RightShadow, TElementKind::Path, Ids::Glass},
+    {Ids::GradientLevel, TElementKind::Gradient},
+    {Ids::LinearGradientLevel, TElementKind::Gradient},
+    {Ids::LinearGradientLevelTop, TElementKind::Gradient},
+    {Ids::GradientTop, TElementKind::Gradient},
+    {Ids::LinearGradientTop, TElementKind::Gradient},
+    {Ids::LinearGradientConn, TElementKind::Gradient},
+    {Ids::GradientBottom, TElementKind::Gradient},
+    {Ids::LinearGradientBottom, TElementKind::Gradient},
+    {Ids::GradientBackface, TElementKind::Gradient},
+    {Ids::GradientLeftHighlight, TElementKind::Gradient},
+    {Ids::GradientThinHighlight, TElementKind::Gradient},
+    {Ids::GradientRightHighlight, TElementKind::Gradient},
+    {Ids::GradientShadow, TElementKind::Gradient},
 };
 
 TEST_F(BatteryModernDrawing, EveryIdIsThereWithItsKindUnderItsParent) { ExpectElements(Elements); }

@@ -3,7 +3,7 @@
 // markers and labels where the column's top stands for their value, the gradients and the
 // colours it reads as its defaults.
 
-#include "DrawingContract.h"
+#include "InstrumentDrawing.h"
 #include "instruments/ThermometerSVG.h"
 
 #include "platform/svg/SVGCustomText.h"
@@ -20,9 +20,9 @@ namespace {
 using namespace ZV::Dravik::Testing;
 namespace Ids = ZV::Dravik::ThermometerSVG;
 
-class ThermometerDrawing : public DrawingContract {
+class ThermometerDrawing : public InstrumentDrawing {
 protected:
-    ThermometerDrawing() : DrawingContract(Ids::ResourceName) {}
+    ThermometerDrawing() : InstrumentDrawing(Ids::ResourceName) {}
 };
 
 // Where the column's top stands for Value at the range 0 .. 120, whose column runs from -10 at
@@ -30,34 +30,34 @@ protected:
 double ColumnTop(double Value) { return 761 - 725 * (Value + 10) / 142; }
 
 const TContractElement Elements[] = {
-    {Ids::Frame, TKind::Group},
-    {Ids::FrameRect, TKind::Rectangle, Ids::Frame},
-    {Ids::FrameBevel, TKind::Path, Ids::Frame},
-    {Ids::Backface, TKind::Path},
-    {Ids::GlassPipette, TKind::Group},
-    {Ids::Pipette, TKind::Path, Ids::GlassPipette},
-    {Ids::MercuryGroup, TKind::Group, Ids::GlassPipette},
-    {Ids::Mercury, TKind::Rectangle, Ids::MercuryGroup},
-    {Ids::MercuryHighlight, TKind::Rectangle, Ids::MercuryGroup},
-    {Ids::Bulb, TKind::Path, Ids::MercuryGroup},
-    {Ids::BulbHighlight, TKind::Path, Ids::MercuryGroup},
-    {Ids::Markers, TKind::Group},
-    {Ids::MarkersRightMajor, TKind::Group, Ids::Markers},
-    {Ids::MarkersRightMinor, TKind::Group, Ids::Markers},
-    {Ids::MarkersLeftMajor, TKind::Group, Ids::Markers},
-    {Ids::MarkersLeftMinor, TKind::Group, Ids::Markers},
-    {Ids::Labels, TKind::Group},
-    {Ids::TextRight, TKind::Text, Ids::Labels},
-    {Ids::TextLeft, TKind::Text, Ids::Labels},
-    {Ids::Glass, TKind::Group},
-    {Ids::LinearGradientFrame, TKind::Gradient},
-    {Ids::LinearGradientMercury, TKind::Gradient},
-    {Ids::GradientBackface, TKind::Gradient},
-    {Ids::LinearGradientFrameBevel, TKind::Gradient},
-    {Ids::LinearGradientGlassHighlight, TKind::Gradient},
-    {Ids::LinearGradientGlassHighlightLeft, TKind::Gradient},
-    {Ids::LinearGradientMercuryHighlight, TKind::Gradient},
-    {Ids::LinearGradientBulbHighlight, TKind::Gradient},
+    {Ids::Frame, TElementKind::Group},
+    {Ids::FrameRect, TElementKind::Rectangle, Ids::Frame},
+    {Ids::FrameBevel, TElementKind::Path, Ids::Frame},
+    {Ids::Backface, TElementKind::Path},
+    {Ids::GlassPipette, TElementKind::Group},
+    {Ids::Pipette, TElementKind::Path, Ids::GlassPipette},
+    {Ids::MercuryGroup, TElementKind::Group, Ids::GlassPipette},
+    {Ids::Mercury, TElementKind::Rectangle, Ids::MercuryGroup},
+    {Ids::MercuryHighlight, TElementKind::Rectangle, Ids::MercuryGroup},
+    {Ids::Bulb, TElementKind::Path, Ids::MercuryGroup},
+    {Ids::BulbHighlight, TElementKind::Path, Ids::MercuryGroup},
+    {Ids::Markers, TElementKind::Group},
+    {Ids::MarkersRightMajor, TElementKind::Group, Ids::Markers},
+    {Ids::MarkersRightMinor, TElementKind::Group, Ids::Markers},
+    {Ids::MarkersLeftMajor, TElementKind::Group, Ids::Markers},
+    {Ids::MarkersLeftMinor, TElementKind::Group, Ids::Markers},
+    {Ids::Labels, TElementKind::Group},
+    {Ids::TextRight, TElementKind::Text, Ids::Labels},
+    {Ids::TextLeft, TElementKind::Text, Ids::Labels},
+    {Ids::Glass, TElementKind::Group},
+    {Ids::LinearGradientFrame, TElementKind::Gradient},
+    {Ids::LinearGradientMercury, TElementKind::Gradient},
+    {Ids::GradientBackface, TElementKind::Gradient},
+    {Ids::LinearGradientFrameBevel, TElementKind::Gradient},
+    {Ids::LinearGradientGlassHighlight, TElementKind::Gradient},
+    {Ids::LinearGradientGlassHighlightLeft, TElementKind::Gradient},
+    {Ids::LinearGradientMercuryHighlight, TElementKind::Gradient},
+    {Ids::LinearGradientBulbHighlight, TElementKind::Gradient},
 };
 
 TEST_F(ThermometerDrawing, EveryIdIsThereWithItsKindUnderItsParent) { ExpectElements(Elements); }

@@ -1,11 +1,9 @@
-#include "DrawingContract.h"
+#include "InstrumentDrawing.h"
 
 #include "framework/ZVSVGHost.h"
 #include "platform/gdiplus/ZVGPCanvas.h"
 #include "platform/rtl/Resources.h"
-#include "platform/svg/SVGContainers.h"
 #include "platform/svg/SVGGradients.h"
-#include "platform/svg/SVGShapes.h"
 #include "tests/support/PixelComparison.h"
 #include "tests/support/ReferenceRenderer.h"
 #include "tests/support/TestPaths.h"
@@ -19,51 +17,28 @@ namespace {
 constexpr int Tolerance = 8;
 constexpr int Reach = 1;
 
-bool IsOfKind(const Svg::TSVGElement& E, TKind Kind)
-{
-    switch (Kind) {
-    case TKind::Graphic:
-        return dynamic_cast<const Svg::TSVGGraphicElement*>(&E);
-    case TKind::Group:
-        return dynamic_cast<const Svg::TSVGGroup*>(&E);
-    case TKind::Path:
-        return dynamic_cast<const Svg::TSVGPath*>(&E);
-    case TKind::Rectangle:
-        return dynamic_cast<const Svg::TSVGRectangle*>(&E);
-    case TKind::Text:
-        return dynamic_cast<const Svg::TSVGText*>(&E);
-    case TKind::Gradient:
-        return dynamic_cast<const Svg::TSVGCustomGradient*>(&E);
-    }
-    return false;
-}
-
 } // namespace
 
-DrawingContract::DrawingContract(std::string_view Name) : ResourceName(Name)
+InstrumentDrawing::InstrumentDrawing(std::string_view Name) : ResourceName(Name)
 {
     Rtl::TResourceStream Stream(DravikResources(), ResourceName);
     D.LoadFromStream(Stream);
 }
 
-void DrawingContract::ExpectElements(std::span<const TContractElement> Elements)
+void InstrumentDrawing::ExpectElements(std::span<const TContractElement> Elements)
 {
     for (const TContractElement& C : Elements) {
-        SCOPED_TRACE(std::string(C.Id));
+        const TContractId Id{C.Id, C.Kind};
+        ExpectContractIds(D.IdTable(), {&Id, 1});
         Svg::TSVGElement* Found = nullptr;
-        if (!D.IdTable().TryGetValue(C.Id, Found)) {
-            ADD_FAILURE() << "missing";
+        if (C.Parent.empty() || !D.IdTable().TryGetValue(C.Id, Found))
             continue;
-        }
-        EXPECT_TRUE(IsOfKind(*Found, C.Kind)) << "another kind than the code looks it up as";
-        if (!C.Parent.empty()) {
-            ASSERT_NE(Found->Parent(), nullptr);
-            EXPECT_EQ(Found->Parent()->Id(), C.Parent);
-        }
+        ASSERT_NE(Found->Parent(), nullptr) << C.Id;
+        EXPECT_EQ(Found->Parent()->Id(), C.Parent) << C.Id;
     }
 }
 
-std::vector<std::string> DrawingContract::ChildIds(const Svg::TSVGElement& Parent)
+std::vector<std::string> InstrumentDrawing::ChildIds(const Svg::TSVGElement& Parent)
 {
     std::vector<std::string> Ids;
     for (const Svg::TSVGElement* Child : Parent.Items())
@@ -71,7 +46,7 @@ std::vector<std::string> DrawingContract::ChildIds(const Svg::TSVGElement& Paren
     return Ids;
 }
 
-std::vector<std::string> DrawingContract::PaintOrder(const Svg::TSVGElement& Parent) const
+std::vector<std::string> InstrumentDrawing::PaintOrder(const Svg::TSVGElement& Parent) const
 {
     std::vector<std::string> Ids;
     for (const Svg::TSVGElement* Child : Parent.Items())
@@ -80,14 +55,14 @@ std::vector<std::string> DrawingContract::PaintOrder(const Svg::TSVGElement& Par
     return Ids;
 }
 
-Gdip::TZVGPColor DrawingContract::StopColor(std::string_view GradientId, int Index)
+Gdip::TZVGPColor InstrumentDrawing::StopColor(std::string_view GradientId, int Index)
 {
     auto& Gradient = E<Svg::TSVGCustomGradient>(GradientId);
     const int Resolved = Index < 0 ? Gradient.Items().Count() + Index : Index;
     return dynamic_cast<Svg::TSVGGradientStop&>(*Gradient.Items()[Resolved]).GetStopBrush().Color();
 }
 
-std::unique_ptr<Gdip::TZVGPBitmap> DrawingContract::Render(int Width, int Height)
+std::unique_ptr<Gdip::TZVGPBitmap> InstrumentDrawing::Render(int Width, int Height)
 {
     // Stretched to the size, as the reference renderer draws a size given both ways.
     D.AspectRatio().SetAlign(Svg::TSVGAlign::None);
@@ -98,7 +73,7 @@ std::unique_ptr<Gdip::TZVGPBitmap> DrawingContract::Render(int Width, int Height
     return Bitmap;
 }
 
-double DrawingContract::ShareLikeReference(int Width, int Height)
+double InstrumentDrawing::ShareLikeReference(int Width, int Height)
 {
     const std::string File = JoinPath(ZV_DRAWINGS_DIR, ResourceName + ".svg");
     const auto Ours = Render(Width, Height);

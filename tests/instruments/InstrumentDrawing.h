@@ -1,11 +1,12 @@
 #pragma once
-// What the contract tests of the catalogue's drawings share: the drawing as the library embeds
-// it, its ids looked up by kind and parent, children in order, and the drawing rendered by our
-// layer and by rsvg-convert from the same file.
+// What the contract tests of the catalogue's drawings share beyond the check of ids and kinds:
+// the drawing as the library embeds it, its ids under their parents, children in order, stop
+// colours, and the drawing rendered by our layer and by rsvg-convert from the same file.
 
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/svg/SVGDocument.h"
+#include "tests/support/DrawingContract.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,16 @@
 
 namespace ZV::Dravik::Testing {
 
-// The classes the code looks elements up as.
-enum class TKind { Graphic, Group, Path, Rectangle, Text, Gradient };
-
 struct TContractElement {
     std::string_view Id;
-    TKind Kind;
+    TElementKind Kind;
     // The id of the element's parent; empty where any parent serves.
     std::string_view Parent = {};
 };
 
-class DrawingContract : public ::testing::Test {
+class InstrumentDrawing : public ::testing::Test {
 protected:
-    explicit DrawingContract(std::string_view ResourceName);
+    explicit InstrumentDrawing(std::string_view ResourceName);
 
     template <class T = Svg::TSVGGraphicElement>
     T& E(std::string_view Id)
