@@ -2,11 +2,10 @@
 // decoration, fonts, texts, colours and the range.
 
 #include "framework/CircularGaugeSVG.h"
+#include "framework/ZV.Dravik.Instruments.RangeMath.h"
 #include "framework/ZV.Dravik.Instruments.h"
 
 #include "platform/rtl/Exceptions.h"
-
-#include <cmath>
 
 namespace ZV::Dravik::inline ZV_FLAVOUR {
 
@@ -331,43 +330,22 @@ void TZVCustomCircularGauge::SetFrameColor(TZVGPColor Value)
 void TZVCustomCircularGauge::SetValue(float Value)
 {
     // Compared before clamping, so an out-of-range value raises OnChange every time.
-    if (Value == FValue)
+    if (!RangeMath::StoreInRange(Value, FValue, FMin, FMax))
         return;
-    if (Value < FMin)
-        FValue = FMin;
-    else if (Value > FMax)
-        FValue = FMax;
-    else if (std::isnan(Value))
-        FValue = FMin;
-    else
-        FValue = Value;
     UpdateHands();
     DoOnChange();
 }
 
 void TZVCustomCircularGauge::SetMin(float Value)
 {
-    // A bound that is not a number would turn both bounds into NaN and leave nothing to clamp to.
-    if (Value == FMin || std::isnan(Value))
-        return;
-    if (!(Value < FMax))
-        FMax = Value + 1;
-    if (Value > FValue)
-        FValue = Value;
-    FMin = Value;
-    RenumberAndTurn();
+    if (RangeMath::PushMin(Value, FMin, FMax, FValue))
+        RenumberAndTurn();
 }
 
 void TZVCustomCircularGauge::SetMax(float Value)
 {
-    if (Value == FMax || std::isnan(Value))
-        return;
-    if (!(Value > FMin))
-        FMin = Value - 1;
-    if (Value < FValue)
-        FValue = Value;
-    FMax = Value;
-    RenumberAndTurn();
+    if (RangeMath::PushMax(Value, FMin, FMax, FValue))
+        RenumberAndTurn();
 }
 
 void TZVCustomCircularGauge::PresetCaption(const std::string& Value)

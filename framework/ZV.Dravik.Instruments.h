@@ -280,6 +280,12 @@ protected:
     void SetColorProperty(TZVGPColor& Field, TZVGPColor Value, std::string_view Id, TPaint Paint,
                           TPaintEdit Edit = {});
     void SetTextProperty(std::string& Field, const std::string& Value, std::string_view Id);
+    // The edit of a colour that gradients show: while gradients are on, Retint re-tints them
+    // and the document's change notice follows; while they are off, each of FlatIds takes the
+    // colour as its fill, by Flat. Neither marks the layers stale nor repaints.
+    template <class F>
+    void ApplyGradientColor(TZVGPColor Color, F&& Retint, std::initializer_list<std::string_view> FlatIds,
+                            TPaintEdit Flat = {});
     // The element's own font entries go, so that Font is the one its texts draw with; then the
     // change notice.
     bool ApplyFont(std::string_view Id, const Svg::TSVGFont& Font);
@@ -647,6 +653,19 @@ void TZVSVGCustomInstrument::ApplyParts(const TPartElement<TParts> (&Table)[N], 
 {
     for (const TPartElement<TParts>& Row : Table)
         ShowElement(Row.Id, (Parts & Row.Needs) == Row.Needs);
+}
+
+template <class F>
+void TZVSVGCustomInstrument::ApplyGradientColor(TZVGPColor Color, F&& Retint,
+                                                std::initializer_list<std::string_view> FlatIds, TPaintEdit Flat)
+{
+    if (FEnableGradients) {
+        Retint();
+        FSVG->Changed();
+        return;
+    }
+    for (std::string_view Id : FlatIds)
+        PaintElement(Id, TPaint::Fill, Color, Flat);
 }
 
 template <class F>

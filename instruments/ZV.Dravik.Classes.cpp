@@ -3,11 +3,13 @@
 #include "framework/ZV.Dravik.Instruments.h"
 #include "instruments/ZV.Dravik.Altimeters.h"
 #include "instruments/ZV.Dravik.Barometers.h"
+#include "instruments/ZV.Dravik.Batteries.h"
 #include "instruments/ZV.Dravik.Clocks.h"
 #include "instruments/ZV.Dravik.Compass.h"
 #include "instruments/ZV.Dravik.FuelGauges.h"
 #include "instruments/ZV.Dravik.Speedometers.h"
 #include "instruments/ZV.Dravik.Switches.h"
+#include "instruments/ZV.Dravik.Thermometers.h"
 #include "platform/rtl/Classes.h"
 
 #include <iterator>
@@ -35,6 +37,9 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
     Entry<TZVClock>("TZVClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockPellixSVG"),
     Entry<TZVDigitalClock>("TZVDigitalClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockDigitalSVG"),
+    Entry<TZVBattery>("TZVBattery", ZV_UNIT("ZV.Dravik.Batteries"), "BatterySVG"),
+    Entry<TZVBatteryModern>("TZVBatteryModern", ZV_UNIT("ZV.Dravik.Batteries"), "BatteryModernSVG"),
+    Entry<TZVThermometer>("TZVThermometer", ZV_UNIT("ZV.Dravik.Thermometers"), "ThermometerSVG"),
     Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
     Entry<TZVRotarySwitch>("TZVRotarySwitch", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
 };

@@ -228,6 +228,30 @@ TEST_P(ShippedGallery, ShowsBothCompassesTheMetallicOneInItsFaceColour)
     EXPECT_GE(CircularCompasses, 1);
 }
 
+// Each battery shows its level and the thermometer its column in their own colour, over at
+// least the share of its place that the form's values give them.
+TEST_P(ShippedGallery, ShowsEachLevelInItsOwnColour)
+{
+    ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    struct TLevel {
+        const char* ClassName;
+        const char* Color;
+        double Share;
+    };
+    const TLevel Levels[] = {{"TZVBattery", "FillColor", 0.06}, {"TZVBatteryModern", "FillColor", 0.03},
+                             {"TZVThermometer", "MercuryColor", 0.005}};
+    int Shown = 0;
+    for (const TGalleryControl& Control : S().Controls)
+        for (const TLevel& Level : Levels) {
+            if (Control.ClassName != Level.ClassName)
+                continue;
+            ++Shown;
+            EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at(Level.Color), 40, true), Level.Share)
+                << Control.Name;
+        }
+    EXPECT_GE(Shown, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(GalleryProgram, ShippedGallery, ::testing::Values(ZV_GALLERY_SHIPPED_FORM, ZV_GALLERY_SHIPPED_FMX),
                          [](const auto& Info) { return std::string(Info.index == 0 ? "Vcl" : "Fmx"); });
 

@@ -90,12 +90,7 @@ void TTank::SetFrameColor(TZVGPColor Value)
 {
     if (!StoreChanged(FFrameColor, Value))
         return;
-    if (FEnableGradients) {
-        RetintGradient(Ids::GradientFrame, Value, 1);
-        FSVG->Changed();
-    } else {
-        PaintElement(Ids::Frame, TPaint::Fill, Value);
-    }
+    ApplyGradientColor(Value, [&] { RetintGradient(Ids::GradientFrame, Value, 1); }, {Ids::Frame});
     MarkStaleAndRepaint();
 }
 

@@ -95,6 +95,19 @@ TEST_F(Tank, FrameColourReTintsItsGradientAboutTheMiddleStopOrPaintsFlat)
     EXPECT_TRUE(ColorNear(PixelAt(15, 100), 0xFF8080FF, 2)) << "flat in the frame colour";
 }
 
+TEST_F(Tank, WithGradientsOffTheFrameColourPaintsFlatAndLeavesTheGradientAlone)
+{
+    Instrument->SetEnableGradients(false);
+    Instrument->SetFrameColor(0xFF20A040);
+    EXPECT_EQ(E("Frame").Fill().Kind(), Svg::TSVGPaintKind::Solid);
+    EXPECT_EQ(E("Frame").Fill().Color(), 0xFF20A040u);
+    EXPECT_TRUE(ColorNear(PixelAt(15, 100), 0xFF20A040, 2));
+    Svg::TSVGCustomGradient* Gradient = nullptr;
+    ASSERT_TRUE(Instrument->SVG().IdTable().TryGetValue("GradientFrame", Gradient));
+    EXPECT_EQ(dynamic_cast<Svg::TSVGGradientStop&>(*Gradient->Items()[1]).GetStopBrush().Color(), 0xFF808080u)
+        << "the drawing's own middle stop";
+}
+
 TEST(TankFormText, AnUnchangedTankStoresItsPlaceOnlyAndAChangedOneReadsBack)
 {
     Rtl::RegisterClass<TTank>("TTank");

@@ -12,7 +12,7 @@
 
 namespace ZV::Dravik::Testing {
 
-enum class TElementKind { Graphic, Text, Path, Gradient };
+enum class TElementKind { Graphic, Group, Rectangle, Text, Path, Gradient };
 
 struct TContractId {
     std::string_view Id;
@@ -26,6 +26,14 @@ inline bool HasKind(const Svg::TSVGIdTable& Table, std::string_view Id, TElement
     switch (Kind) {
     case TElementKind::Graphic: {
         Svg::TSVGGraphicElement* Found = nullptr;
+        return Table.TryGetValue(Id, Found);
+    }
+    case TElementKind::Group: {
+        Svg::TSVGGroup* Found = nullptr;
+        return Table.TryGetValue(Id, Found);
+    }
+    case TElementKind::Rectangle: {
+        Svg::TSVGRectangle* Found = nullptr;
         return Table.TryGetValue(Id, Found);
     }
     case TElementKind::Text: {
