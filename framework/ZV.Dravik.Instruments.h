@@ -274,12 +274,25 @@ protected:
     bool ReadPaintColor(std::string_view Id, TPaint Paint, TZVGPColor& Field) const;
 
     bool SetElementText(std::string_view Id, const std::string& Text);
+    // Points the element's fill or stroke at the gradient of plain id URI, its kind left as it
+    // was; then the element's change notice.
+    bool SetPaintReference(std::string_view Id, TPaint Paint, std::string_view URI);
+    // Whether E lies inside the graphic element of that id; false for no E or when the drawing
+    // lacks it.
+    bool ElementLiesIn(const Svg::TSVGElement* E, std::string_view Id) const;
 
     // Setters of properties shown by one element, after the setter template: an unchanged
     // value does nothing; the layers go stale and a repaint is asked only when Id is there.
     void SetColorProperty(TZVGPColor& Field, TZVGPColor Value, std::string_view Id, TPaint Paint,
                           TPaintEdit Edit = {});
     void SetTextProperty(std::string& Field, const std::string& Value, std::string_view Id);
+    // Setter of a colour shown through gradients while they are on and by flat fills while
+    // they are off: an unchanged value does nothing; otherwise Retint re-tints the gradients,
+    // then the document's change notice, or each of FlatIds takes the colour as its fill;
+    // then the layers go stale and a repaint is asked, also when an element is missing.
+    template <class F>
+    void SetGradientColorProperty(TZVGPColor& Field, TZVGPColor Value, F&& Retint,
+                                  std::initializer_list<std::string_view> FlatIds);
     // The element's own font entries go, so that Font is the one its texts draw with; then the
     // change notice.
     bool ApplyFont(std::string_view Id, const Svg::TSVGFont& Font);
@@ -647,6 +660,22 @@ void TZVSVGCustomInstrument::ApplyParts(const TPartElement<TParts> (&Table)[N], 
 {
     for (const TPartElement<TParts>& Row : Table)
         ShowElement(Row.Id, (Parts & Row.Needs) == Row.Needs);
+}
+
+template <class F>
+void TZVSVGCustomInstrument::SetGradientColorProperty(TZVGPColor& Field, TZVGPColor Value, F&& Retint,
+                                                      std::initializer_list<std::string_view> FlatIds)
+{
+    if (!StoreChanged(Field, Value))
+        return;
+    if (FEnableGradients) {
+        Retint();
+        FSVG->Changed();
+    } else {
+        for (std::string_view Id : FlatIds)
+            PaintElement(Id, TPaint::Fill, Value);
+    }
+    MarkStaleAndRepaint();
 }
 
 template <class F>
