@@ -175,6 +175,9 @@ protected:
     void DoEnableGradient(std::string_view ElementId, std::string_view GradientURI, bool Enable, TZVGPColor Color,
                           bool IsFill);
 
+    // Refuses a shape outside TDecoration with EArgumentOutOfRange, before a setter stores it:
+    // form text has no name to write for it.
+    static void CheckDecoration(TDecoration Value);
     // The decoration element's live path data, or nullptr when the drawing has none.
     Gfx::TZVPathData* GetDecorationPath() const;
     // Copies Value into the decoration element and makes the decoration custom.
