@@ -6,6 +6,7 @@
 #include "instruments/ZV.Dravik.Clocks.h"
 #include "instruments/ZV.Dravik.Compass.h"
 #include "instruments/ZV.Dravik.FuelGauges.h"
+#include "instruments/ZV.Dravik.Lights.h"
 #include "instruments/ZV.Dravik.Speedometers.h"
 #include "instruments/ZV.Dravik.Switches.h"
 #include "platform/rtl/Classes.h"
@@ -35,6 +36,8 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
     Entry<TZVClock>("TZVClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockPellixSVG"),
     Entry<TZVDigitalClock>("TZVDigitalClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockDigitalSVG"),
+    Entry<TZVCubeLight>("TZVCubeLight", ZV_UNIT("ZV.Dravik.Lights"), "CubeLightSVG"),
+    Entry<TZVTrafficLight>("TZVTrafficLight", ZV_UNIT("ZV.Dravik.Lights"), "TrafficLightSVG"),
     Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
     Entry<TZVRotarySwitch>("TZVRotarySwitch", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),
 };
