@@ -36,6 +36,7 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
     Entry<TZVClock>("TZVClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockPellixSVG"),
     Entry<TZVDigitalClock>("TZVDigitalClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockDigitalSVG"),
+    Entry<TZVSpeedometer>("TZVSpeedometer", ZV_UNIT("ZV.Dravik.Speedometers"), "SpeedometerSVG"),
     Entry<TZVCubeLight>("TZVCubeLight", ZV_UNIT("ZV.Dravik.Lights"), "CubeLightSVG"),
     Entry<TZVTrafficLight>("TZVTrafficLight", ZV_UNIT("ZV.Dravik.Lights"), "TrafficLightSVG"),
     Entry<TZVRotaryDial>("TZVRotaryDial", ZV_UNIT("ZV.Dravik.Switches"), "CircularGaugeSVG"),

@@ -1,6 +1,8 @@
 // What the lights write into form text, in their published order, and what reading it back
 // restores.
 
+#include "FormTextChecks.h"
+
 #include "instruments/CubeLightSVG.h"
 #include "instruments/TrafficLightSVG.h"
 #include "instruments/ZV.Dravik.Classes.h"
@@ -15,35 +17,11 @@
 namespace {
 
 using namespace ZV::Dravik;
+using namespace ZV::Dravik::Testing;
 using TLight = TZVTrafficLight::TLight;
 using TLights = TZVTrafficLight::TLights;
 
 const bool Registered = (RegisterDravikClasses(), true);
-
-template <class T>
-std::unique_ptr<T> ReadBack(const std::string& Text)
-{
-    std::unique_ptr<Rtl::TComponent> Read(Rtl::ReadComponentText(Text, nullptr));
-    auto* Typed = dynamic_cast<T*>(Read.get());
-    EXPECT_NE(Typed, nullptr);
-    Read.release();
-    return std::unique_ptr<T>(Typed);
-}
-
-// A colour as form text writes it: its 32 bits as a signed integer.
-std::string Colour(uint32_t Value) { return std::to_string(static_cast<int32_t>(Value)); }
-
-// The lines appear in this order.
-void ExpectInOrder(const std::string& Text, std::initializer_list<std::string> Lines)
-{
-    size_t Previous = 0;
-    for (const std::string& Line : Lines) {
-        const size_t At = Text.find(std::string("\n  ") + Line + "\n");
-        ASSERT_NE(At, std::string::npos) << Line << " in\n" << Text;
-        EXPECT_GT(At, Previous) << "in the published order: " << Line;
-        Previous = At;
-    }
-}
 
 Svg::TSVGPath& Path(TZVSVGControl& Control, std::string_view Id)
 {
@@ -54,27 +32,15 @@ Svg::TSVGPath& Path(TZVSVGControl& Control, std::string_view Id)
     return *Found;
 }
 
-// What an unchanged instrument of that size writes: its place, and in the FMX flavour its
-// size, which has no default there.
-std::string Unchanged(const std::string& ClassName, [[maybe_unused]] int Side)
-{
-#if ZV_FMX
-    const std::string S = std::to_string(Side);
-    return "object " + ClassName + "\n  Height = " + S + "\n  Position.X = 0\n  Position.Y = 0\n  Width = " + S + "\nend\n";
-#else
-    return "object " + ClassName + "\n  Left = 0\n  Top = 0\nend\n";
-#endif
-}
-
 TEST(LightsStream, AnUnchangedLightStoresItsPlaceOnly)
 {
     ASSERT_TRUE(Registered);
     std::unique_ptr<TZVTrafficLight> Traffic(Rtl::New<TZVTrafficLight>(nullptr));
-    EXPECT_EQ(Rtl::WriteComponentText(*Traffic), Unchanged("TZVTrafficLight", 200));
+    EXPECT_EQ(Rtl::WriteComponentText(*Traffic), Unchanged("TZVTrafficLight", 200, 200));
     std::unique_ptr<TZVCubeLight> Cube(Rtl::New<TZVCubeLight>(nullptr));
     EXPECT_EQ(Cube->Width(), 100);
     EXPECT_EQ(Cube->Height(), 100);
-    EXPECT_EQ(Rtl::WriteComponentText(*Cube), Unchanged("TZVCubeLight", 100));
+    EXPECT_EQ(Rtl::WriteComponentText(*Cube), Unchanged("TZVCubeLight", 100, 100));
 }
 
 TEST(LightsStream, AChangedTrafficLightWritesInItsOrderAndReadsBackTheSame)
