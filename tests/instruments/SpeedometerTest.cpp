@@ -28,6 +28,9 @@ using TParts = TZVSpeedometer::TParts;
 namespace Ids = SpeedometerSVG;
 using Strings = std::vector<std::string>;
 
+// Where the needle points for a value at the default range, ten beyond each end.
+double NeedleAngleFor(double Value) { return (Value + 10) / 260 * 200.2 - 100.05; }
+
 // The drawing's aspect, so that one unit of its view box is the same on both axes.
 class Speedometer : public CatalogueOnForm<TZVSpeedometer> {
 protected:
@@ -190,6 +193,30 @@ TEST_F(Speedometer, TheScaleTextsFollowTheRangeAndTheFormat)
     EXPECT_EQ(Instrument->FormatStr(), "0.00");
     EXPECT_THROW(Instrument->SetFormatStr("0.0'"), Rtl::EConvertError);
     EXPECT_EQ(LabelTexts()[1], "16.67") << "a format refused changes nothing";
+}
+
+TEST_F(Speedometer, AnInitialisationRewritesTextsRangeNeedleAndFontThenDecorationPartsAndDesign)
+{
+    Instrument->SetValue(60);
+    // Edits past the setters, which the next initialisation undoes from the fields.
+    dynamic_cast<Svg::TSVGCustomText&>(*E(Ids::Labels).Items()[2]).SetText("x");
+    E(Ids::NeedleGroup).SetMatrix(Gfx::ZVIdentityMatrix());
+    Svg::TSVGFont Large;
+    Large.SetSize(30);
+    E(Ids::Labels).SetFont(Large);
+    E<Svg::TSVGPath>(Ids::Decoration).Data().Clear();
+    E(Ids::Glass).SetVisible(false);
+    Instrument->BeginUpdate();
+    Instrument->BeginUpdate();
+    Instrument->EndUpdate();
+    EXPECT_EQ(LabelTexts()[2], "x") << "not while a bracket is open";
+    Instrument->EndUpdate();
+    EXPECT_EQ(LabelTexts()[2], "80");
+    EXPECT_NEAR(NeedleAngle(), NeedleAngleFor(60), 1e-4);
+    EXPECT_FLOAT_EQ(E(Ids::Labels).ComputedStyle().FontSize, 12);
+    EXPECT_GT(E<Svg::TSVGPath>(Ids::Decoration).Data().Count(), 0);
+    EXPECT_TRUE(E(Ids::Glass).Visible());
+    EXPECT_EQ(Changes, 1) << "no OnChange of its own";
 }
 
 TEST_F(Speedometer, TheFontReplacesTheDrawingsOwnAtEveryInitialisationAndOnEachChange)
