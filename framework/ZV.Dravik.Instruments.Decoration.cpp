@@ -31,14 +31,18 @@ bool TZVSVGCustomInstrument::UpdateDialDecoration()
     return true;
 }
 
+void TZVSVGCustomInstrument::CheckDecoration(TDecoration Value)
+{
+    if (!DecorationName(Value))
+        throw Rtl::EArgumentOutOfRange("Decoration " + std::to_string(static_cast<int32_t>(Value)) +
+                                       " is not one of the decorations");
+}
+
 void TZVSVGCustomInstrument::SetDecoration(TDecoration Value)
 {
     if (Value == FDecoration)
         return;
-    // Refused before it is stored: form text has no name to write for it.
-    if (!DecorationName(Value))
-        throw Rtl::EArgumentOutOfRange("Decoration " + std::to_string(static_cast<int32_t>(Value)) +
-                                       " is not one of the decorations");
+    CheckDecoration(Value);
     FDecoration = Value;
     // Choosing a custom decoration starts from an empty path; DecorationPath fills it. An id on
     // something else than a path is left to the class's own UpdateDecoration.

@@ -89,6 +89,23 @@ bool TZVSVGCustomInstrument::SetElementText(std::string_view Id, const std::stri
     return EditElement<Svg::TSVGCustomText>(Id, [&](Svg::TSVGCustomText& Element) { Element.SetText(Text); });
 }
 
+bool TZVSVGCustomInstrument::SetPaintReference(std::string_view Id, TPaint Paint, std::string_view URI)
+{
+    return EditElement(Id, [&](Svg::TSVGGraphicElement& Element) {
+        if (Paint == TPaint::Fill)
+            Element.Fill().SetURI(std::string(URI));
+        else
+            Element.Stroke().SetURI(std::string(URI));
+        Element.Changed();
+    });
+}
+
+bool TZVSVGCustomInstrument::ElementLiesIn(const Svg::TSVGElement* E, std::string_view Id) const
+{
+    const Svg::TSVGGraphicElement* Container = E ? FindElement(Id) : nullptr;
+    return Container && E->HasAncestor(Container);
+}
+
 void TZVSVGCustomInstrument::SetColorProperty(TZVGPColor& Field, TZVGPColor Value, std::string_view Id, TPaint Paint,
                                               TPaintEdit Edit)
 {

@@ -175,6 +175,9 @@ protected:
     void DoEnableGradient(std::string_view ElementId, std::string_view GradientURI, bool Enable, TZVGPColor Color,
                           bool IsFill);
 
+    // Refuses a shape outside TDecoration with EArgumentOutOfRange, before a setter stores it:
+    // form text has no name to write for it.
+    static void CheckDecoration(TDecoration Value);
     // The decoration element's live path data, or nullptr when the drawing has none.
     Gfx::TZVPathData* GetDecorationPath() const;
     // Copies Value into the decoration element and makes the decoration custom.
@@ -274,6 +277,12 @@ protected:
     bool ReadPaintColor(std::string_view Id, TPaint Paint, TZVGPColor& Field) const;
 
     bool SetElementText(std::string_view Id, const std::string& Text);
+    // Points the element's fill or stroke at the gradient of plain id URI, its kind left as it
+    // was; then the element's change notice.
+    bool SetPaintReference(std::string_view Id, TPaint Paint, std::string_view URI);
+    // Whether E lies inside the graphic element of that id; false for no E or when the drawing
+    // lacks it.
+    bool ElementLiesIn(const Svg::TSVGElement* E, std::string_view Id) const;
 
     // Setters of properties shown by one element, after the setter template: an unchanged
     // value does nothing; the layers go stale and a repaint is asked only when Id is there.
@@ -286,6 +295,11 @@ protected:
     template <class F>
     void ApplyGradientColor(TZVGPColor Color, F&& Retint, std::initializer_list<std::string_view> FlatIds,
                             TPaintEdit Flat = {});
+    // Setter of such a colour: an unchanged value does nothing; otherwise the edit above, then
+    // the layers go stale and a repaint is asked, also when an element is missing.
+    template <class F>
+    void SetGradientColorProperty(TZVGPColor& Field, TZVGPColor Value, F&& Retint,
+                                  std::initializer_list<std::string_view> FlatIds);
     // The element's own font entries go, so that Font is the one its texts draw with; then the
     // change notice.
     bool ApplyFont(std::string_view Id, const Svg::TSVGFont& Font);
@@ -666,6 +680,16 @@ void TZVSVGCustomInstrument::ApplyGradientColor(TZVGPColor Color, F&& Retint,
     }
     for (std::string_view Id : FlatIds)
         PaintElement(Id, TPaint::Fill, Color, Flat);
+}
+
+template <class F>
+void TZVSVGCustomInstrument::SetGradientColorProperty(TZVGPColor& Field, TZVGPColor Value, F&& Retint,
+                                                      std::initializer_list<std::string_view> FlatIds)
+{
+    if (!StoreChanged(Field, Value))
+        return;
+    ApplyGradientColor(Value, std::forward<F>(Retint), FlatIds);
+    MarkStaleAndRepaint();
 }
 
 template <class F>

@@ -80,6 +80,8 @@ Gfx::TMatrix TZVSVGControl::GetAbsoluteMatrix() const
     return GetMatrix();
 }
 
+Gfx::TMatrix TZVSVGControl::PaintMatrix() const { return GetAbsoluteMatrix(); }
+
 Gfx::TMatrix TZVSVGControl::GetMatrix() const { return FTransform->Matrix(); }
 
 float TZVSVGControl::GetOpacity() const { return 1; }
@@ -124,7 +126,7 @@ void TZVSVGControl::DoPaint()
     if (FOpacity == 0)
         return;
     Gdip::TZVGPCanvas Canvas(this->Canvas()->Handle());
-    const Gfx::TMatrix M = GetAbsoluteMatrix();
+    const Gfx::TMatrix M = PaintMatrix();
     if (!Gfx::IsIdentityMatrix(M))
         Canvas.SetMatrix(M);
     AlignDrawing();

@@ -34,6 +34,8 @@ public:
     // The own matrix, then the parent's absolute matrix when the parent offers IZVGPControl.
     Gfx::TMatrix GetAbsoluteMatrix() const override;
     Gfx::TMatrix GetMatrix() const override;
+    // The transform, then the parent chain: the absolute matrix.
+    Gfx::TMatrix PaintMatrix() const override;
     // Answers 1 whatever Opacity holds.
     float GetOpacity() const override;
     bool IsBuffered() const;

@@ -92,12 +92,21 @@ void TZVSVGHost::AlignDrawing()
     FSVG->ViewBoxAspectRatio().SetAlign(Align);
 }
 
+Gfx::TMatrix TZVSVGHost::PaintMatrix() const { return Gfx::ZVIdentityMatrix(); }
+
 Svg::TSVGGraphicElement* TZVSVGHost::ElementAtControlPoint(TMouseCoordinate X, TMouseCoordinate Y)
 {
+    // The point goes back through the matrix the paint draws with. One that flattens the
+    // drawing leaves nothing to hit.
+    const Gfx::TMatrix Paint = PaintMatrix();
+    const Gfx::TMatrix Inverse = Gfx::ZVMatrixInverse(Paint);
+    if (Gfx::IsIdentityMatrix(Inverse) && !Gfx::IsIdentityMatrix(Paint))
+        return nullptr;
+    const Gfx::TPointF P =
+        Gfx::ZVTransformPoint(Gfx::ZVPoint(static_cast<float>(X), static_cast<float>(Y)), Inverse);
     AlignDrawing();
     const Gfx::TRectF R = GetDrawRect();
     const Gfx::TMatrix M = FSVG->DrawMatrix(FSVG->FitToRect(R), R);
-    const Gfx::TPointF P = Gfx::ZVPoint(static_cast<float>(X), static_cast<float>(Y));
 #if ZV_FMX
     return FSVG->ElementAtPoint(M, Canvas(), P, R, false);
 #else

@@ -44,10 +44,12 @@ public:
 
     // The rectangle the drawing occupies in control coordinates.
     Gfx::TRectF GetDrawRect() const;
-    // The element the drawing paints topmost at a control point, mapped into the drawing
-    // rectangle as a paint maps it (a VCL transform plays no part); nullptr where it paints
-    // nothing. The hit test of the clickable instruments, on the control's own canvas.
+    // The element the drawing paints topmost at a control point, mapped as a paint maps it:
+    // into the drawing rectangle, through the matrix the paint draws with; nullptr where it
+    // paints nothing. The hit test of the clickable instruments, on the control's own canvas.
     Svg::TSVGGraphicElement* ElementAtControlPoint(TMouseCoordinate X, TMouseCoordinate Y);
+    // The matrix the paint draws the drawing rectangle through: the identity here.
+    virtual Gfx::TMatrix PaintMatrix() const;
 
 #if ZV_FMX
     // The FMX host's repaint request: the framework's Repaint.

@@ -7,6 +7,7 @@
 #include "instruments/ZV.Dravik.Clocks.h"
 #include "instruments/ZV.Dravik.Compass.h"
 #include "instruments/ZV.Dravik.FuelGauges.h"
+#include "instruments/ZV.Dravik.Lights.h"
 #include "instruments/ZV.Dravik.Speedometers.h"
 #include "instruments/ZV.Dravik.Switches.h"
 #include "instruments/ZV.Dravik.Thermometers.h"
@@ -37,6 +38,9 @@ constexpr TLibraryClass Classes[] = {
     Entry<TZVCompass>("TZVCompass", ZV_UNIT("ZV.Dravik.Compass"), "CompassMetallicSVG"),
     Entry<TZVClock>("TZVClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockPellixSVG"),
     Entry<TZVDigitalClock>("TZVDigitalClock", ZV_UNIT("ZV.Dravik.Clocks"), "ClockDigitalSVG"),
+    Entry<TZVSpeedometer>("TZVSpeedometer", ZV_UNIT("ZV.Dravik.Speedometers"), "SpeedometerSVG"),
+    Entry<TZVCubeLight>("TZVCubeLight", ZV_UNIT("ZV.Dravik.Lights"), "CubeLightSVG"),
+    Entry<TZVTrafficLight>("TZVTrafficLight", ZV_UNIT("ZV.Dravik.Lights"), "TrafficLightSVG"),
     Entry<TZVBattery>("TZVBattery", ZV_UNIT("ZV.Dravik.Batteries"), "BatterySVG"),
     Entry<TZVBatteryModern>("TZVBatteryModern", ZV_UNIT("ZV.Dravik.Batteries"), "BatteryModernSVG"),
     Entry<TZVThermometer>("TZVThermometer", ZV_UNIT("ZV.Dravik.Thermometers"), "ThermometerSVG"),

@@ -148,12 +148,40 @@ TEST_P(ShippedGallery, ShowsTheFormColourBetweenTheControls)
     EXPECT_GT(Checked, 100) << "the controls leave no gaps to check";
 }
 
+// How much of its place a control's drawing covers at the least. The traffic light's drawing
+// is narrower than its root's aspect, so the fit leaves margins beside it, and air shows
+// between its hoods.
+double LeastCover(const TGalleryControl& Control) { return Control.ClassName == "TZVTrafficLight" ? 0.35 : 0.5; }
+
 TEST_P(ShippedGallery, PaintsEveryControlOverTheBackground)
 {
     ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
     const uint32_t Background = S().Form->Color() | 0xFF000000u;
     for (const TGalleryControl& Control : S().Controls)
-        EXPECT_GT(ShareOfColour(*S().Picture, Control, Background, 8, false), 0.5) << Control.Name;
+        EXPECT_GT(ShareOfColour(*S().Picture, Control, Background, 8, false), LeastCover(Control)) << Control.Name;
+}
+
+// The lights show their lit lamps and the speedometer its needle in the colours the form gives.
+TEST_P(ShippedGallery, ShowsTheLitLampsAndTheNeedleInTheirColours)
+{
+    ASSERT_NE(S().Picture, nullptr) << S().Run.Output;
+    struct TShown {
+        const char* ClassName;
+        const char* Colour;
+        double Share;
+    };
+    const TShown Shown[] = {{"TZVTrafficLight", "GreenLightColor", 0.01},
+                            {"TZVCubeLight", "OnColor", 0.08},
+                            {"TZVSpeedometer", "NeedleFillColor", 0.002}};
+    int Found = 0;
+    for (const TGalleryControl& Control : S().Controls)
+        for (const TShown& What : Shown)
+            if (Control.ClassName == What.ClassName) {
+                ++Found;
+                EXPECT_GT(ShareOfColour(*S().Picture, Control, Control.Colors.at(What.Colour), 40, true), What.Share)
+                    << Control.Name;
+            }
+    EXPECT_EQ(Found, 3) << "a traffic light, a cube light and a speedometer";
 }
 
 // Each gauge's own dial and frame colours cover a good part of its place: the settings of

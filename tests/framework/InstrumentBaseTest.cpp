@@ -423,6 +423,76 @@ TEST_F(InstrumentBase, DoEnableGradientSwitchesBetweenTheGradientAndAFlatColour)
     EXPECT_EQ(Instrument->InvalidateCount(), Repaints);
 }
 
+TEST_F(InstrumentBase, APaintReferenceNamesAnotherGradientAndKeepsThePaintsKind)
+{
+    auto& Swatch = Instrument->Element<Svg::TSVGGraphicElement>("Swatch");
+    auto& Level = Instrument->Element<Svg::TSVGGraphicElement>("Level");
+    Level.Fill().SetKind(Svg::TSVGPaintKind::Solid);
+    Level.Fill().SetColor(0xFF00FF00);
+    int Notices = 0;
+    Instrument->SVG().OnChange = [&](Rtl::TObject*) { ++Notices; };
+    EXPECT_TRUE(ColorNear(PixelAt(57, 100), 0xFF808080, 8)) << "the grey walk starts at the left";
+
+    EXPECT_TRUE(Instrument->SetPaintReference("Swatch", TPaint::Fill, "LevelGradient"));
+    EXPECT_EQ(Swatch.Fill().URI(), "LevelGradient");
+    EXPECT_EQ(Swatch.Fill().Kind(), Svg::TSVGPaintKind::Reference);
+    EXPECT_TRUE(ColorNear(PixelAt(57, 100), 0xFFFF0000, 30)) << "now the red end of the level's gradient";
+    EXPECT_TRUE(Instrument->SetPaintReference("Level", TPaint::Fill, "GreyWalk"));
+    EXPECT_EQ(Level.Fill().Kind(), Svg::TSVGPaintKind::Solid) << "a solid paint stays solid";
+    EXPECT_TRUE(ColorNear(PixelAt(0, 100), 0xFF00FF00, 2));
+    EXPECT_TRUE(Instrument->SetPaintReference("Swatch", TPaint::Stroke, "BlueWalk"));
+    EXPECT_EQ(Swatch.Stroke().URI(), "BlueWalk");
+    EXPECT_EQ(Swatch.Fill().URI(), "LevelGradient");
+    EXPECT_GE(Notices, 3) << "each element announces its change";
+    EXPECT_FALSE(Instrument->SetPaintReference("NoSuchElement", TPaint::Fill, "GreyWalk"));
+    EXPECT_THROW(Instrument->SetPaintReference("GreyWalk", TPaint::Fill, "BlueWalk"), Rtl::EInvalidCast);
+}
+
+TEST_F(InstrumentBase, AGradientColourReTintsWithGradientsOnAndPaintsTheFlatFillsWithout)
+{
+    auto& Swatch = Instrument->Element<Svg::TSVGGraphicElement>("Swatch");
+    auto& Level = Instrument->Element<Svg::TSVGGraphicElement>("Level");
+    TZVGPColor Field = 0xFF808080;
+    std::vector<TZVGPColor> Retints;
+    int Notices = 0;
+    Instrument->SVG().OnChange = [&](Rtl::TObject*) { ++Notices; };
+    // Stores Value, then tells what followed: re-tints, whether the document heard of a change,
+    // repaints and the stale mark.
+    const auto Set = [&](TZVGPColor Value) {
+        ClearStale();
+        Retints.clear();
+        Notices = 0;
+        const int32_t Repaints = Instrument->InvalidateCount();
+        Instrument->SetGradientColorProperty(Field, Value, [&] { Retints.push_back(Field); },
+                                             {"Swatch", "NoSuchElement", "Level"});
+        EXPECT_EQ(Field, Value);
+        return std::vector<int>{static_cast<int>(Retints.size()), Notices > 0, Instrument->InvalidateCount() - Repaints,
+                                Instrument->NeedBuffers()};
+    };
+
+    EXPECT_EQ(Set(0xFF808080), (std::vector<int>{0, 0, 0, 0})) << "unchanged: nothing";
+    EXPECT_EQ(Set(0xFF336699), (std::vector<int>{1, 1, 1, 1})) << "one re-tint, the document's notice";
+    EXPECT_EQ(Retints, (std::vector<TZVGPColor>{0xFF336699})) << "the value is stored first";
+    EXPECT_EQ(Swatch.Fill().URI(), "GreyWalk") << "no flat fill while gradients are on";
+
+    Instrument->SetEnableGradients(false);
+    EXPECT_EQ(Set(0xFF00AA55), (std::vector<int>{0, 1, 1, 1})) << "the flat fills, announced";
+    EXPECT_EQ(Swatch.Fill().Color(), 0xFF00AA55u);
+    EXPECT_EQ(Level.Fill().Color(), 0xFF00AA55u);
+    EXPECT_EQ(Set(0xFF00AA55), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(InstrumentBase, AnElementLiesInEveryGraphicElementThatHoldsIt)
+{
+    auto& Level = Instrument->Element<Svg::TSVGGraphicElement>("Level");
+    EXPECT_TRUE(Instrument->ElementLiesIn(&Level, "Parts"));
+    EXPECT_FALSE(Instrument->ElementLiesIn(&Level, "Level")) << "not in itself";
+    EXPECT_FALSE(Instrument->ElementLiesIn(&Level, "Decoration"));
+    EXPECT_FALSE(Instrument->ElementLiesIn(&Level, "NoSuchElement"));
+    EXPECT_FALSE(Instrument->ElementLiesIn(nullptr, "Parts"));
+    EXPECT_THROW(Instrument->ElementLiesIn(&Level, "GreyWalk"), Rtl::EInvalidCast) << "a gradient holds no elements";
+}
+
 TEST_F(InstrumentBase, DoOnChangeRaisesOnChangeWithTheInstrumentAsSender)
 {
     EXPECT_NO_THROW(Instrument->DoOnChange());

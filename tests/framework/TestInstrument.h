@@ -55,6 +55,7 @@ public:
     using TZVSVGCustomInstrument::ChangeGradientColor;
     using TZVSVGCustomInstrument::DoEnableGradient;
     using TZVSVGCustomInstrument::DoOnChange;
+    using TZVSVGCustomInstrument::ElementLiesIn;
     using TZVSVGCustomInstrument::FormatStr;
     using TZVSVGCustomInstrument::FreeElements;
     using TZVSVGCustomInstrument::GetDecorationPath;
@@ -68,6 +69,8 @@ public:
     using TZVSVGCustomInstrument::SetActiveSVGElement;
     using TZVSVGCustomInstrument::SetDecorationPath;
     using TZVSVGCustomInstrument::SetFormatStr;
+    using TZVSVGCustomInstrument::SetGradientColorProperty;
+    using TZVSVGCustomInstrument::SetPaintReference;
     using TZVSVGCustomInstrument::UpdateDesign;
     using TZVSVGCustomInstrument::UpdateGradients;
     using TZVSVGCustomInstrument::UpdateLight;

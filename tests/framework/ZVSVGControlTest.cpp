@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,61 @@ TEST(SVGControl, ElementsAreHitWhereThePaintPutsThemAndTheCentreIsTheControls)
     Host->SetStretch(true);
     EXPECT_EQ(Host->ElementAtControlPoint(100, 10), &Host->Element("Face")) << "stretched over the control";
     EXPECT_EQ(Host->ControlCentre(), (Gfx::TPointF{100, 80}));
+}
+
+TEST(SVGControl, ATurnedScaledOrMovedControlIsHitWhereItsPaintPutsTheElements)
+{
+    // The drawing spans x 0..200 and y 20..140 of the 200 by 160 control before its matrix.
+    struct TCase {
+        const char* Name;
+        Gfx::TMatrix Own, Parent;
+        int32_t X, Y;
+        const char* Id;
+        Gdip::TZVGPColor Painted;
+    };
+    const Gfx::TMatrix Identity = Gfx::ZVIdentityMatrix();
+    const Gfx::TMatrix HalfTurn = Gfx::CreateRotationZVMatrix({100, 80}, static_cast<float>(std::numbers::pi));
+    const Gfx::TMatrix Half = Gfx::CreateScaleZVMatrix(0.5f, 0.5f);
+    const Gfx::TMatrix Moved = Gfx::CreateTranslateZVMatrix(30, 10);
+    for (const TCase& C : {TCase{"turned: the face's corner", HalfTurn, Identity, 180, 120, "Face", 0xFF2A4A6A},
+                           TCase{"turned: the band", HalfTurn, Identity, 160, 50, "Band", 0xFFD0D0D0},
+                           TCase{"turned: the needle", HalfTurn, Identity, 160, 80, "Needle", 0xFFE05020},
+                           TCase{"halved: the band", Half, Identity, 20, 55, "Band", 0xFFD0D0D0},
+                           TCase{"halved: beyond the drawing", Half, Identity, 150, 80, nullptr, 0xFFF0F0F0},
+                           TCase{"moved by the parent: the needle", Identity, Moved, 70, 90, "Needle", 0xFFE05020},
+                           TCase{"halved, then moved: the band", Half, Moved, 50, 65, "Band", 0xFFD0D0D0}}) {
+        SCOPED_TRACE(C.Name);
+        const std::unique_ptr<Vcl::TForm> Form(Rtl::New<Vcl::TForm>(nullptr));
+        Form->SetBounds(0, 0, 200, 160);
+        auto* Panel = Rtl::New<TMatrixPanel>(Form.get());
+        Panel->SetParent(Form.get());
+        Panel->SetBounds(0, 0, 200, 160);
+        Panel->Absolute = C.Parent;
+        auto* Host = Rtl::New<TTestHost>(Form.get());
+        Host->LoadFixture("HostLayers.svg", "Dial");
+        Host->SetParent(Panel);
+        Host->SetBounds(0, 0, 200, 160);
+        Host->Transform().SetMatrix(C.Own);
+        EXPECT_EQ(Host->ElementAtControlPoint(C.X, C.Y), C.Id ? &Host->Element(C.Id) : nullptr);
+        Gdip::TZVGPBitmap Painted(200, 160);
+        Form->PaintToSurface(Painted.Surface());
+        EXPECT_EQ(Painted.Pixel(C.X, C.Y), C.Painted) << "what the paint shows there";
+    }
+}
+
+TEST(SVGControl, AControlFlattenedByItsTransformOrWithoutADrawingHitsNothing)
+{
+    const auto Host = NewHost();
+    Host->LoadFixture("HostLayers.svg", "Dial");
+    Host->SetBounds(0, 0, 200, 160);
+    Host->Transform().SetMatrix(Gfx::CreateScaleZVMatrix(0, 1));
+    EXPECT_EQ(Host->ElementAtControlPoint(100, 80), nullptr);
+    Host->Transform().SetMatrix(Gfx::ZVIdentityMatrix());
+    EXPECT_NE(Host->ElementAtControlPoint(100, 80), nullptr);
+    Host->SVG().Clear();
+    Host->SetActiveSVGElement(nullptr);
+    EXPECT_EQ(Host->ElementAtControlPoint(100, 80), nullptr);
+    EXPECT_EQ(Host->ElementAtControlPoint(0, 0), nullptr);
 }
 
 TEST(SVGControl, DrawingEventsLiveInTheDocument)
