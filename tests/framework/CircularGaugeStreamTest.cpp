@@ -4,9 +4,11 @@
 
 #include "instruments/ZV.Dravik.Classes.h"
 #include "platform/rtl/FormStream.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -150,6 +152,31 @@ TEST(CircularGaugeStream, LabelsSetByTheUserSurviveTheRangeBeingRead)
     EXPECT_EQ(Read->Max(), 100);
     EXPECT_EQ(Read->Labels().ToVector(), (std::vector<std::string>{"none", "some", "all"}));
 }
+
+// Stored forms that once saved into text that read back as something else, or not at all:
+// what a saved form reads back into saves into the same text again.
+class CircularGaugeStoredForm : public testing::TestWithParam<const char*> {};
+
+TEST_P(CircularGaugeStoredForm, ReadsBackAsItWasSaved)
+{
+    ZV::Dravik::Framework::RegisterClasses();
+    std::unique_ptr<Rtl::TComponent> Stored(
+        Rtl::ReadComponentText(ZV::Dravik::Testing::DataFileBytes(GetParam()), nullptr));
+    const std::string Saved = Rtl::WriteComponentText(*Stored);
+    std::unique_ptr<Rtl::TComponent> Read;
+    ASSERT_NO_THROW(Read.reset(Rtl::ReadComponentText(Saved, nullptr))) << Saved;
+    EXPECT_EQ(Rtl::WriteComponentText(*Read), Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(CircularGaugeStream, CircularGaugeStoredForm,
+                         // Each in the form text of this build's framework.
+                         testing::Values(ZV_FMX ? "form-markerpath-fltmax-unreadable-after-save.fmx"
+                                                : "form-markerpath-fltmax-unreadable-after-save.form"),
+                         [](const testing::TestParamInfo<const char*>& Info) {
+                             std::string Name = Info.param;
+                             std::erase_if(Name, [](char C) { return !std::isalnum(static_cast<unsigned char>(C)); });
+                             return Name;
+                         });
 
 } // namespace
 } // namespace CircularGaugeTest
