@@ -153,6 +153,40 @@ TEST(CircularGaugeStream, LabelsSetByTheUserSurviveTheRangeBeingRead)
     EXPECT_EQ(Read->Labels().ToVector(), (std::vector<std::string>{"none", "some", "all"}));
 }
 
+const std::string RomanLabels = "XII\r\nI\r\nII\r\nIII\r\nIV\r\nV\r\nVI\r\nVII\r\nVIII\r\nIX\r\nX\r\nXI\r\n";
+
+// The base gauge numbers its labels, so labels equal to its Roman defaults are no default of
+// it: they are stored, and come back.
+TEST(CircularGaugeStream, RomanLabelsOfAGaugeThatNumbersItsLabelsAreStored)
+{
+    std::unique_ptr<TGaugeUnderTest> Gauge(Rtl::New<TGaugeUnderTest>(nullptr));
+    Gauge->Labels().SetText(RomanLabels);
+    EXPECT_TRUE(Gauge->IsLabelsStored());
+    const auto Read = ReadBack(Rtl::WriteComponentText(*Gauge));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->Labels().Text(), RomanLabels);
+}
+
+// A class that keeps its Roman defaults, as a clock does, still leaves them out of the form.
+class TGaugeKeepingItsLabels : public TGaugeUnderTest {
+protected:
+    void InitializeNumberLabels() override {}
+};
+
+const bool KeepingRegistered = (Rtl::RegisterClass<TGaugeKeepingItsLabels>("TGaugeKeepingItsLabels"), true);
+
+TEST(CircularGaugeStream, AClassKeepingItsDefaultLabelsDoesNotStoreThem)
+{
+    ASSERT_TRUE(KeepingRegistered);
+    std::unique_ptr<TGaugeKeepingItsLabels> Gauge(Rtl::New<TGaugeKeepingItsLabels>(nullptr));
+    EXPECT_EQ(Gauge->Labels().Text(), RomanLabels);
+    EXPECT_FALSE(Gauge->IsLabelsStored());
+    const std::string Text = Rtl::WriteComponentText(*Gauge);
+    EXPECT_EQ(Text.find("Labels.Strings"), std::string::npos) << Text;
+    Gauge->Labels().SetText("N\r\nS\r\n");
+    EXPECT_TRUE(Gauge->IsLabelsStored());
+}
+
 // Stored forms that once saved into text that read back as something else, or not at all:
 // what a saved form reads back into saves into the same text again.
 class CircularGaugeStoredForm : public testing::TestWithParam<const char*> {};
@@ -171,7 +205,8 @@ TEST_P(CircularGaugeStoredForm, ReadsBackAsItWasSaved)
 INSTANTIATE_TEST_SUITE_P(CircularGaugeStream, CircularGaugeStoredForm,
                          // Each in the form text of this build's framework.
                          testing::Values(ZV_FMX ? "form-markerpath-fltmax-unreadable-after-save.fmx"
-                                                : "form-markerpath-fltmax-unreadable-after-save.form"),
+                                                : "form-markerpath-fltmax-unreadable-after-save.form",
+                                         "form-roman-labels-lost.form"),
                          [](const testing::TestParamInfo<const char*>& Info) {
                              std::string Name = Info.param;
                              std::erase_if(Name, [](char C) { return !std::isalnum(static_cast<unsigned char>(C)); });
