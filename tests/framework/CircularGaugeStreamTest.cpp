@@ -187,6 +187,24 @@ TEST(CircularGaugeStream, AClassKeepingItsDefaultLabelsDoesNotStoreThem)
     EXPECT_TRUE(Gauge->IsLabelsStored());
 }
 
+// A format of a thousand zeros on ten thousand labels once took seconds to lay out; it is
+// refused where the form sets it.
+TEST(CircularGaugeStream, AFormatBeyondTheFormattersLimitFailsTheRead)
+{
+    ZV::Dravik::Framework::RegisterClasses();
+    try {
+        std::unique_ptr<Rtl::TComponent> Read(Rtl::ReadComponentText(
+            ZV::Dravik::Testing::DataFileBytes(ZV_FMX ? "formatstr-1k-zeros-10k-markers.fmx"
+                                                      : "formatstr-1k-zeros-10k-markers.form"),
+            nullptr));
+        ADD_FAILURE() << "the form was read";
+    } catch (const Rtl::EReadError& Error) {
+        const std::string Message = Error.what();
+        EXPECT_NE(Message.find("Line 7"), std::string::npos) << Message;
+        EXPECT_NE(Message.find("at most 255"), std::string::npos) << Message;
+    }
+}
+
 // Stored forms that once saved into text that read back as something else, or not at all:
 // what a saved form reads back into saves into the same text again.
 class CircularGaugeStoredForm : public testing::TestWithParam<const char*> {};
