@@ -38,6 +38,17 @@ std::string UseFan(const std::string& Base, int Levels, int Fan, int Spacing)
     return S + "</defs><use id=\"top\" href=\"#g" + std::to_string(Levels) + "\"/>";
 }
 
+// Links groups l0, l1 .. each holding one use of the next, the last a red square, all in defs,
+// and one use of l0 named "top".
+std::string UseChain(int Links)
+{
+    std::string S = "<defs>";
+    for (int I = 0; I < Links; ++I)
+        S += "<g id=\"l" + std::to_string(I) + "\"><use href=\"#l" + std::to_string(I + 1) + "\"/></g>";
+    S += "<rect id=\"l" + std::to_string(Links) + "\" width=\"4\" height=\"4\" fill=\"#FF0000\"/>";
+    return S + "</defs><use id=\"top\" href=\"#l0\"/>";
+}
+
 class SVGRobustness : public ::testing::Test {
 protected:
     Gfx::TRectF Rect() const { return Gfx::ZVRect(0, 0, Size, Size); }
@@ -87,6 +98,34 @@ TEST_F(SVGRobustness, EveryWalkThroughUsesStartsWithAFullBudget)
     const Gfx::TRectF B = D.IdTable().Get("top")->GetBounds();
     EXPECT_EQ(B.Right, 58);
     EXPECT_EQ(B.Bottom, 58);
+}
+
+// Each link nests the walk two elements deeper; twenty thousand would overflow the stack in
+// drawing, hit tests and bounds. What lies too deep is left out, and the rest still draws.
+TEST_F(SVGRobustness, ReferenceChainsTooDeepToWalkShowNothing)
+{
+    D.LoadFromText(Document(UseChain(20000) + R"~(<rect id="after" x="30" y="30" width="10" height="10" fill="#0000FF"/>)~"));
+    Draw();
+    EXPECT_EQ(Bitmap.Pixel(1, 1) >> 24, 0u);
+    EXPECT_TRUE(ColorNear(Bitmap.Pixel(35, 35), 0xFF0000FF, 1));
+    EXPECT_EQ(D.ElementAtPoint(1, 1, D.FitToRect(Rect())), nullptr);
+    EXPECT_EQ(D.ElementAtPoint(35, 35, D.FitToRect(Rect())), D.IdTable().Get("after"));
+    EXPECT_EQ(D.IdTable().Get("top")->GetBounds().Width(), 0);
+    EXPECT_EQ(D.GetBounds().Right, 64);
+}
+
+TEST_F(SVGRobustness, ReferenceChainsWithinTheWalksDepthShowTheirContent)
+{
+    // Two levels for each link and one for the first use stay within the depth.
+    const int Links = (TSVGUse::MaxWalkDepth - 2) / 2;
+    D.LoadFromText(Document(UseChain(Links)));
+    EXPECT_TRUE(ColorNear(Draw().Pixel(1, 1), 0xFFFF0000, 1));
+    EXPECT_EQ(D.ElementAtPoint(1, 1, D.FitToRect(Rect())), D.IdTable().Get("top"));
+    EXPECT_EQ(D.IdTable().Get("top")->GetBounds().Right, 4);
+
+    D.LoadFromText(Document(UseChain(Links + 1)));
+    Bitmap.SetSize(Size, Size);
+    EXPECT_EQ(Draw().Pixel(1, 1) >> 24, 0u);
 }
 
 // Ten thousand passes over one line with a dash of a tenth of a unit are millions of dashes
