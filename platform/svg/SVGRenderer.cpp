@@ -14,6 +14,21 @@ namespace Svg {
 
 namespace {
 
+// Finite, with a determinant and an inverse that are finite and not zero: what cairo asks of
+// the matrices it keeps (its inversion of a pure scale skips the determinant, its checks do not).
+bool IsUsableMatrix(const cairo_matrix_t& M)
+{
+    const double Determinant = M.xx * M.yy - M.yx * M.xy;
+    cairo_matrix_t Inverse = M;
+    if (!std::isfinite(Determinant) || Determinant == 0 || cairo_matrix_invert(&Inverse) != CAIRO_STATUS_SUCCESS)
+        return false;
+    for (double V : {M.xx, M.yx, M.xy, M.yy, M.x0, M.y0, Inverse.xx, Inverse.yx, Inverse.xy, Inverse.yy, Inverse.x0,
+                     Inverse.y0})
+        if (!std::isfinite(V))
+            return false;
+    return true;
+}
+
 bool IsOutermostText(const TSVGGraphicElement& E)
 {
     return dynamic_cast<const TSVGCustomText*>(&E) && !dynamic_cast<const TSVGCustomText*>(E.Parent());
@@ -329,13 +344,13 @@ bool ApplyMatrix(cairo_t* Cr, const Gfx::TMatrix& M)
 {
     if (Gfx::IsIdentityMatrix(M))
         return true;
-    cairo_matrix_t CM = Paint::ToCairoMatrix(M);
-    cairo_matrix_t Inverse = CM;
-    const double Values[] = {CM.xx, CM.yx, CM.xy, CM.yy, CM.x0, CM.y0};
-    for (double V : Values)
-        if (!std::isfinite(V))
-            return false;
-    if (cairo_matrix_invert(&Inverse) != CAIRO_STATUS_SUCCESS)
+    const cairo_matrix_t CM = Paint::ToCairoMatrix(M);
+    // Matrices fine one by one may multiply into one that collapses or overflows; cairo would
+    // fail the context on it and draw nothing more.
+    cairo_matrix_t Composed;
+    cairo_get_matrix(Cr, &Composed);
+    cairo_matrix_multiply(&Composed, &CM, &Composed);
+    if (!IsUsableMatrix(CM) || !IsUsableMatrix(Composed))
         return false;
     cairo_transform(Cr, &CM);
     return true;

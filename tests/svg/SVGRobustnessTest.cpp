@@ -3,6 +3,9 @@
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/gdiplus/ZVGPCanvas.h"
 #include "tests/gdiplus/PixelChecks.h"
+#include "tests/support/TestPaths.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +59,12 @@ protected:
     {
         Gdip::TZVGPCanvas C(Bitmap);
         D.Draw(D.FitToRect(Rect()), C, Rect());
+        EXPECT_EQ(cairo_status(C.Context()), CAIRO_STATUS_SUCCESS);
         return Bitmap;
+    }
+    void LoadData(const std::string& Name)
+    {
+        D.LoadFromText(ZV::Dravik::Testing::DataFileBytes("robustness/" + Name));
     }
     // Runs Step and answers how long it took.
     template <class TStep>
@@ -180,6 +188,23 @@ TEST_P(SVGRobustnessGiantText, LeavesTheRestOfTheDrawingIntact)
 INSTANTIATE_TEST_SUITE_P(Texts, SVGRobustnessGiantText,
                          ::testing::Values(R"~(<text font-size="100000" y="10">a</text>)~",
                                            R"~(<g transform="scale(1000)"><text font-size="100" y="1">a</text></g>)~"));
+
+// Transforms fine one by one whose product collapses the drawing or overflows: what they hold
+// is left out, and the blue square after them still draws and hits.
+class SVGRobustnessComposedTransform : public SVGRobustness, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SVGRobustnessComposedTransform, LeavesOutWhatItHoldsAndKeepsTheRest)
+{
+    LoadData(GetParam());
+    EXPECT_TRUE(ColorNear(Draw().Pixel(35, 35), 0xFF0000FF, 1));
+    EXPECT_EQ(Bitmap.Pixel(1, 1) >> 24, 0u);
+    EXPECT_NE(D.ElementAtPoint(35, 35, D.FitToRect(Rect())), nullptr);
+    EXPECT_EQ(D.ElementAtPoint(1, 1, D.FitToRect(Rect())), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SVGRobustnessComposedTransform,
+                         ::testing::Values("svg-nested-singular-matrix-blanks-rest.svg",
+                                           "svg-nested-scale-overflow-blanks-rest.svg"));
 
 // A gradient squeezed to a tiny fraction of a pixel paints its last colour like a gradient
 // with nowhere to run, and what follows it still draws.
