@@ -206,6 +206,57 @@ INSTANTIATE_TEST_SUITE_P(Files, SVGRobustnessComposedTransform,
                          ::testing::Values("svg-nested-singular-matrix-blanks-rest.svg",
                                            "svg-nested-scale-overflow-blanks-rest.svg"));
 
+// A gradient moved a billion units away paints what it shows there, the colour of its first
+// stop, and the rest of the drawing stays.
+TEST_F(SVGRobustness, AGradientFarFromWhereItPaintsShowsItsColourThereAndKeepsTheRest)
+{
+    LoadData("svg-gradienttransform-translate.svg");
+    Draw();
+    EXPECT_TRUE(ColorNear(Bitmap.Pixel(50, 10), 0xFFFF0000, 1));
+    EXPECT_TRUE(ColorNear(Bitmap.Pixel(35, 35), 0xFF0000FF, 1));
+}
+
+// Moving a linear gradient along itself by whole periods of its spread, or across its own
+// axis, changes nothing, however far it goes.
+class SVGRobustnessFarLinearGradient : public SVGRobustness, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SVGRobustnessFarLinearGradient, DrawsAsIfItHadNotMoved)
+{
+    const auto Drawing = [](const std::string& Attributes) {
+        return Document(R"~(<linearGradient id="a" gradientUnits="userSpaceOnUse" x2="16" )~" + Attributes +
+                        R"~(><stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF"/></linearGradient>
+                            <rect width="64" height="64" fill="url(#a)"/>)~");
+    };
+    D.LoadFromText(Drawing(GetParam()));
+    Gdip::TZVGPBitmap Moved(Size, Size);
+    {
+        Gdip::TZVGPCanvas C(Moved);
+        D.Draw(D.FitToRect(Rect()), C, Rect());
+    }
+    const std::string Unmoved = std::string(GetParam()).substr(0, std::string(GetParam()).find(" gradientTransform"));
+    D.LoadFromText(Drawing(Unmoved));
+    Draw();
+    for (int X = 1; X < Size; X += 3)
+        ASSERT_TRUE(ColorNear(Moved.Pixel(X, 32), Bitmap.Pixel(X, 32), 2)) << X;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gradients, SVGRobustnessFarLinearGradient,
+                         ::testing::Values(R"~(spreadMethod="repeat" gradientTransform="translate(1.6e9)")~",
+                                           R"~(spreadMethod="reflect" gradientTransform="translate(-3.2e9)")~",
+                                           R"~(spreadMethod="pad" gradientTransform="translate(0 1e9)")~",
+                                           R"~(spreadMethod="repeat" gradientTransform="translate(7e5 3e9)")~"));
+
+// Seen from far beyond its circle, a padded radial gradient is its last colour.
+TEST_F(SVGRobustness, ARadialGradientFarAwayPaintsItsLastColour)
+{
+    D.LoadFromText(Document(R"~(<radialGradient id="a" gradientTransform="translate(1e9 -1e9)"><stop offset="0" stop-color="#FF0000"/>
+        <stop offset="1" stop-color="#00FF00"/></radialGradient><rect width="64" height="20" fill="url(#a)"/>
+        <rect x="30" y="30" width="10" height="10" fill="#0000FF"/>)~"));
+    Draw();
+    EXPECT_TRUE(ColorNear(Bitmap.Pixel(50, 10), 0xFF00FF00, 1));
+    EXPECT_TRUE(ColorNear(Bitmap.Pixel(35, 35), 0xFF0000FF, 1));
+}
+
 // A gradient squeezed to a tiny fraction of a pixel paints its last colour like a gradient
 // with nowhere to run, and what follows it still draws.
 class SVGRobustnessTinyGradient : public SVGRobustness, public ::testing::WithParamInterface<const char*> {};
