@@ -187,7 +187,8 @@ private:
 
     void DrawSubtree(const TSVGGraphicElement& E, const TSVGStyleValues& Inherited)
     {
-        if (!E.Visible())
+        // Once the context has failed nothing more can show; the caller hears of it.
+        if (!E.Visible() || cairo_status(FCr) != CAIRO_STATUS_SUCCESS)
             return;
         TSVGStyleValues Style = E.ResolveStyle(Inherited);
         FoldOpacityOfSinglePaintShape(E, Style);

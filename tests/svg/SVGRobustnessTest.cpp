@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/gdiplus/ZVGPCanvas.h"
+#include "platform/rtl/Exceptions.h"
 #include "tests/gdiplus/PixelChecks.h"
 #include "tests/support/TestPaths.h"
 
@@ -205,6 +206,25 @@ TEST_P(SVGRobustnessComposedTransform, LeavesOutWhatItHoldsAndKeepsTheRest)
 INSTANTIATE_TEST_SUITE_P(Files, SVGRobustnessComposedTransform,
                          ::testing::Values("svg-nested-singular-matrix-blanks-rest.svg",
                                            "svg-nested-scale-overflow-blanks-rest.svg"));
+
+// Whatever fails the canvas while drawing, the caller hears of it, by name.
+TEST_F(SVGRobustness, ADrawingThatFailsTheCanvasRaisesSayingWhy)
+{
+    D.LoadFromText(Document(R"~(<rect width="10" height="10"/>)~"));
+    D.OnDrawing = [](Rtl::TObject*, const Gfx::TMatrix&, Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF&, bool&) {
+        cairo_scale(Canvas.Context(), 0, 0);
+    };
+    bool Drawn = false;
+    D.OnDrawn = [&](Rtl::TObject*, const Gfx::TMatrix&, Gdip::TZVGPCanvas&, const Gfx::TRectF&) { Drawn = true; };
+    Gdip::TZVGPCanvas C(Bitmap);
+    try {
+        D.Draw(D.FitToRect(Rect()), C, Rect());
+        ADD_FAILURE() << "the drawing reported success";
+    } catch (const Rtl::Exception& Error) {
+        EXPECT_NE(std::string(Error.what()).find("invalid matrix"), std::string::npos) << Error.what();
+    }
+    EXPECT_FALSE(Drawn);
+}
 
 // A gradient moved a billion units away paints what it shows there, the colour of its first
 // stop, and the rest of the drawing stays.

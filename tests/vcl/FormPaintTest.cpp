@@ -163,6 +163,31 @@ TEST_F(FormPaint, AFailingPaintPropagatesAndLeavesNothingBorrowed)
     EXPECT_NE(cairo_get_target(Failing->Canvas()->Handle()), Bitmap.Surface());
 }
 
+// Paints, then hands the context a matrix that collapses everything, which fails it.
+class TContextBreakingSwatch : public TSwatch {
+protected:
+    void Paint() override
+    {
+        TSwatch::Paint();
+        cairo_scale(Canvas()->Handle(), 0, 0);
+    }
+};
+
+TEST_F(FormPaint, AControlThatFailsTheContextFailsThePaintingSayingWhy)
+{
+    AddSwatch(Form.get(), {10, 10, 30, 25}, Red);
+    Rtl::New<TContextBreakingSwatch>(Form.get())->SetParent(Form.get());
+    Gdip::TZVGPBitmap Bitmap(100, 80);
+    try {
+        Form->PaintToSurface(Bitmap.Surface());
+        ADD_FAILURE() << "the painting reported success";
+    } catch (const Rtl::Exception& Error) {
+        const std::string Message = Error.what();
+        EXPECT_NE(Message.find("could not be painted"), std::string::npos) << Message;
+        EXPECT_NE(Message.find("invalid matrix"), std::string::npos) << Message;
+    }
+}
+
 TEST_F(FormPaint, PaintingNowhereRaises)
 {
     EXPECT_THROW(Form->PaintToSurface(nullptr), Rtl::Exception);
