@@ -45,6 +45,33 @@ std::vector<const TSVGGraphicElement*> AncestorsOf(const TSVGElement& E)
     return Chain;
 }
 
+// Where E lies against Target in document order. An element's own characters come before
+// those of its children, so an ancestor of Target lies before it.
+enum class TOrder { Before, Within, After };
+
+TOrder OrderOf(const TSVGElement& E, const TSVGElement& Target)
+{
+    if (&E == &Target || E.HasAncestor(&Target))
+        return TOrder::Within;
+    if (Target.HasAncestor(&E))
+        return TOrder::Before;
+    const auto RootFirst = [](const TSVGElement& From) {
+        std::vector<const TSVGElement*> Chain;
+        for (const TSVGElement* P = &From; P; P = P->Parent())
+            Chain.push_back(P);
+        std::reverse(Chain.begin(), Chain.end());
+        return Chain;
+    };
+    const std::vector<const TSVGElement*> A = RootFirst(E), B = RootFirst(Target);
+    size_t I = 0;
+    while (I < A.size() && I < B.size() && A[I] == B[I])
+        ++I;
+    if (I == 0 || I == A.size() || I == B.size())
+        return TOrder::After;
+    const TSVGElementList& Siblings = A[I - 1]->Items();
+    return Siblings.IndexOf(A[I]) < Siblings.IndexOf(B[I]) ? TOrder::Before : TOrder::After;
+}
+
 bool HasGraphicChildren(const TSVGGraphicElement& E)
 {
     return std::any_of(E.Items().begin(), E.Items().end(), [](const TSVGElement* Child) { return DrawnInPlace(Child); });
@@ -151,7 +178,12 @@ private:
             return;
         const TSVGStyleValues Style = E.ResolveStyle(Inherited);
         const TElementFrame Frame(FCr, E, Style);
-        if (Frame.Open())
+        if (!Frame.Open())
+            return;
+        // A span is drawn as runs of its text, laid out as a whole.
+        if (IsOutermostText(E))
+            DrawText(static_cast<const TSVGCustomText&>(E), Inherited);
+        else
             DrawThrough(Chain, Index + 1, Style, Target);
     }
 
@@ -176,6 +208,12 @@ private:
         }
         const TSVGStyleValues Style = E.ResolveStyle(Inherited);
         const TElementFrame Frame(FCr, E, Style);
+        if (IsOutermostText(E)) {
+            if (Frame.Open())
+                DrawText(static_cast<const TSVGCustomText&>(E), Inherited);
+            FPhase = TPhase::After;
+            return;
+        }
         for (const TSVGElement* Child : E.Items())
             if (const auto* G = DrawnInPlace(Child)) {
                 if (Frame.Open())
@@ -225,10 +263,28 @@ private:
                         StrokeOf(Style));
     }
 
+    // A run of Text that this part draws: all of them, unless the target is a span of Text.
+    bool DrawsRun(const TSVGCustomText& Text, const TSVGTextRun& Run) const
+    {
+        if (FPart == TSVGDrawPart::All || !FTarget || !FTarget->HasAncestor(&Text))
+            return true;
+        const TOrder Order = OrderOf(*Run.Element, *FTarget);
+        switch (FPart) {
+        case TSVGDrawPart::Before:
+            return Order == TOrder::Before || (FInclusive && Order == TOrder::Within);
+        case TSVGDrawPart::After:
+            return Order == TOrder::After || (FInclusive && Order == TOrder::Within);
+        case TSVGDrawPart::Element:
+        case TSVGDrawPart::All:
+            break;
+        }
+        return Order == TOrder::Within;
+    }
+
     void DrawText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited)
     {
         for (const TSVGTextRun& Run : LayoutText(Text, Inherited))
-            if (Run.Style.Visible)
+            if (Run.Style.Visible && DrawsRun(Text, Run))
                 Paint::DrawGlyphs(FCr, Run.Glyphs, FontOf(Run.Style), FillPaint(FDocument, Run.Style),
                                   StrokePaint(FDocument, Run.Style), StrokeOf(Run.Style));
     }
