@@ -3,9 +3,12 @@
 # make test-sanitize : the test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench : the benchmarks
 # make install-check : install into a folder and build the consumer example against it
+# make fuzz  : build the fuzz targets with clang and run each for FUZZ_SECONDS
 
 BUILD    ?= build
 ASAN     ?= build-asan
+FUZZ     ?= build-fuzz
+FUZZ_SECONDS ?= 12
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The project's own builds fail on warnings; users' builds only report them.
@@ -14,7 +17,7 @@ OWN_FLAGS := -DZV_WERROR=ON
 PREFIX   := $(abspath $(BUILD))/install-root
 CONSUMER := $(abspath $(BUILD))/consumer
 
-.PHONY: deps configure build test test-sanitize demo bench install-check clean
+.PHONY: deps configure build test test-sanitize demo bench install-check fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -52,5 +55,8 @@ install-check: build
 	  $$(PKG_CONFIG_PATH=$(PREFIX)/lib/pkgconfig pkg-config --cflags --libs zvdravik) -o $(CONSUMER)/consumer-pc
 	@LD_LIBRARY_PATH=$(PREFIX)/lib $(CONSUMER)/consumer-pc $(CONSUMER)/consumer-pc.png
 
+fuzz: deps
+	@scripts/fuzz $(FUZZ) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)

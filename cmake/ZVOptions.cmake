@@ -15,6 +15,10 @@ if(ZV_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(zv_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(ZV_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link its driver.
+  target_compile_options(zv_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # The libraries that make up the installed package, in the order they are built.
 set_property(GLOBAL PROPERTY ZV_PACKAGE_LIBRARIES "")

@@ -62,7 +62,7 @@ void TZVSVGControl::DoPaint()
     const Gfx::TRectF R = GetDrawRect();
     Fmx::TCanvas& Canvas = this->Canvas();
     const Fmx::TScene Scene(Canvas);
-    if (!FActiveSVGElement || !FBuffered) {
+    if (!FActiveSVGElement || !FBuffered || !LayersFit()) {
         FSVG->Draw(FSVG->DrawMatrix(FSVG->FitToRect(R), R), Canvas, R);
         return;
     }

@@ -148,6 +148,12 @@ TZVCustomCircularGauge::~TZVCustomCircularGauge()
     FMinorMarkerPath.reset();
 }
 
+void TZVCustomCircularGauge::AfterConstruction()
+{
+    TZVSVGCustomInstrument::AfterConstruction();
+    FInitialLabels = FLabels->Text();
+}
+
 std::string TZVCustomCircularGauge::GetSVGResourceName() { return std::string(Ids::ResourceName); }
 
 void TZVCustomCircularGauge::LoadSVGResource(const std::string& Name)
@@ -380,7 +386,13 @@ bool TZVCustomCircularGauge::IsDetailTextStored() const { return FDetailText != 
 
 bool TZVCustomCircularGauge::IsHandsStored() const { return FHands != FDefaultHands; }
 
-bool TZVCustomCircularGauge::IsLabelsStored() const { return FLabels->Text() != GetDefaultLabels(); }
+// Labels equal to the defaults stay out of the form only when a new gauge shows them too: the
+// gauge that numbers its labels would otherwise read its Roman defaults back as numbers.
+bool TZVCustomCircularGauge::IsLabelsStored() const
+{
+    const std::string Text = FLabels->Text();
+    return Text != GetDefaultLabels() || Text != FInitialLabels;
+}
 
 bool TZVCustomCircularGauge::IsMinStored() const { return FMin != FDefaultMin; }
 

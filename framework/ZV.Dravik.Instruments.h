@@ -370,6 +370,8 @@ public:
     void Create(Rtl::TComponent* AOwner) override;
     // Frees the fonts, the labels and the marker paths, then the host with its document.
     ~TZVCustomCircularGauge() override;
+    // Initialises, then notes the labels a new gauge of the class shows.
+    void AfterConstruction() override;
 
     // Presets of the concrete classes, never stored.
     const std::string& DefaultCaption() const { return FDefaultCaption; }
@@ -623,6 +625,10 @@ protected:
     bool FEnableActions = false;
 
 private:
+    // The labels' text when construction ended: what a gauge read from a form without labels
+    // comes back with.
+    std::string FInitialLabels;
+
     // The path string of a built-in marker shape; nullptr for gmCustom and values outside the
     // enumeration.
     static const char* BuiltInMarkerData(TMarker Marker, bool Minor);

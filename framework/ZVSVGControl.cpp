@@ -131,7 +131,7 @@ void TZVSVGControl::DoPaint()
         Canvas.SetMatrix(M);
     AlignDrawing();
     const Gfx::TRectF R = GetDrawRect();
-    if (FActiveSVGElement && FBuffered)
+    if (FActiveSVGElement && FBuffered && LayersFit())
         PaintBuffered(Canvas, R);
     else
         PaintWhole(Canvas, R);

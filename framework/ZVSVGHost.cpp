@@ -1,5 +1,6 @@
 #include "framework/ZVSVGHost.h"
 
+#include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/rtl/RtlMath.h"
 
 namespace ZV::Dravik::inline ZV_FLAVOUR {
@@ -75,6 +76,14 @@ Svg::TSVGSize TZVSVGHost::LayerSize() const
     const auto Supersampled = [this](double Side) { return static_cast<float>(Side * FQuality); };
     return Svg::ScaleSize(Supersampled(Width()), Supersampled(Height()), FSVG->GetWidth(), FSVG->GetHeight(),
                           ScaleMode(), 1);
+}
+
+bool TZVSVGHost::LayersFit() const
+{
+    const Svg::TSVGSize Size = LayerSize();
+    const int64_t LayerWidth = Rtl::RoundToInt32(Size.Width), LayerHeight = Rtl::RoundToInt32(Size.Height);
+    return LayerWidth <= Gdip::TZVGPBitmap::MaxSide && LayerHeight <= Gdip::TZVGPBitmap::MaxSide &&
+           LayerWidth * LayerHeight <= MaxLayerPixels;
 }
 
 TLayerBitmap& TZVSVGHost::PrepareLayer(std::unique_ptr<TLayerBitmap>& Layer, int32_t Width, int32_t Height)

@@ -58,6 +58,11 @@ public:
     int32_t InvalidateCount() const { return RepaintCount(); }
 #endif
 
+    // The most pixels a cached layer holds (4096 by 4096, 64 MiB); a control whose layers
+    // would be larger, by its size times Quality, or wider than a bitmap, is painted whole at
+    // every paint instead.
+    static constexpr int64_t MaxLayerPixels = int64_t{4096} * 4096;
+
     Svg::TSVGDocument& SVG() { return *FSVG; }
     Svg::TSVGGraphicElement* ActiveSVGElement() const { return FActiveSVGElement; }
     bool NeedBuffers() const { return FNeedBuffers; }
@@ -85,6 +90,8 @@ protected:
     Svg::TSVGScaleMode ScaleMode() const;
     // The size the layers take: the drawing fitted into the control's size times Quality.
     Svg::TSVGSize LayerSize() const;
+    // Whether layers of that size can be made; painting goes without them otherwise.
+    bool LayersFit() const;
     // A layer of Width by Height pixels, made on first need and reused after.
     static TLayerBitmap& PrepareLayer(std::unique_ptr<TLayerBitmap>& Layer, int32_t Width, int32_t Height);
     void CountRebuild() { ++FBufferRebuildCount; }

@@ -10,9 +10,6 @@ namespace Gdip {
 
 namespace {
 
-// Cairo keeps image coordinates in 16 bits.
-constexpr int32_t MaxSide = 32767;
-
 uint8_t Premultiply(uint8_t Channel, uint8_t Alpha)
 {
     return static_cast<uint8_t>((Channel * Alpha + 127) / 255);
@@ -32,9 +29,9 @@ uint32_t* PixelAddress(cairo_surface_t* Surface, int32_t X, int32_t Y)
 
 cairo_surface_t* CreateSurface(int32_t Width, int32_t Height)
 {
-    if (Width > MaxSide || Height > MaxSide)
+    if (Width > TZVGPBitmap::MaxSide || Height > TZVGPBitmap::MaxSide)
         throw Rtl::EArgumentOutOfRange("bitmap size " + std::to_string(Width) + " x " + std::to_string(Height) +
-                                       " exceeds " + std::to_string(MaxSide) + " pixels a side");
+                                       " exceeds " + std::to_string(TZVGPBitmap::MaxSide) + " pixels a side");
     cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
     const cairo_status_t Status = cairo_surface_status(Surface);
     if (Status != CAIRO_STATUS_SUCCESS) {

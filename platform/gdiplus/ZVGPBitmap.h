@@ -13,6 +13,9 @@ namespace Gdip {
 
 class TZVGPBitmap : public Rtl::TObject {
 public:
+    // Cairo keeps image coordinates in 16 bits; a larger side raises EArgumentOutOfRange.
+    static constexpr int32_t MaxSide = 32767;
+
     TZVGPBitmap(int32_t Width = 0, int32_t Height = 0);
     ~TZVGPBitmap() override;
     TZVGPBitmap(const TZVGPBitmap&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/graphics/ZVPathFormat.h"
 
+#include "platform/graphics/ZVPathParser.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -29,7 +31,15 @@ std::string FormatPathNumber(float Value)
         Plain ? std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value,
                               std::chars_format::fixed)
               : std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value);
-    return std::string(Buffer.data(), Result.ptr);
+    // The parser reads a double and rounds it to a single; for a rare few singles (7.038531e-26)
+    // the double nearest their shortest digits rounds to the neighbour, so these are written
+    // with the digits of the double that is exactly the single.
+    double Read = 0;
+    std::from_chars(Buffer.data(), Result.ptr, Read);
+    if (PathSingle(Read) == Value)
+        return std::string(Buffer.data(), Result.ptr);
+    const auto Exact = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), double{Value});
+    return std::string(Buffer.data(), Exact.ptr);
 }
 
 std::string FormatPathData(const std::vector<TPathPoint>& Points)

@@ -9,7 +9,8 @@
 namespace Gfx {
 
 // Absolute M, L, C and Z commands; each number in the fewest digits that read back as the
-// same single (so reading the text gives the same points), invariant notation.
+// same single (so reading the text gives the same points, whatever they are), invariant
+// notation.
 std::string FormatPathData(const std::vector<TPathPoint>& Points);
 
 // One coordinate as FormatPathData writes it.

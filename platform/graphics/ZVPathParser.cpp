@@ -3,6 +3,7 @@
 #include "platform/graphics/ZVArcCurves.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -135,7 +136,7 @@ private:
         const size_t From = FText[Start] == '+' ? Start + 1 : Start;
         double Value = 0;
         const auto Result = std::from_chars(FText.data() + From, FText.data() + FPos, Value);
-        if (Result.ec != std::errc() || std::fabs(Value) > FLT_MAX) {
+        if (Result.ec != std::errc() || !PathSingle(Value)) {
             FPos = Start;
             Fail("number out of range");
         }
@@ -303,9 +304,10 @@ private:
     void Add(TPathPointKind Kind, const TDoublePoint& P)
     {
         // Relative steps and arcs may leave the single range even when every number is in it.
-        if (!(std::fabs(P.X) <= FLT_MAX) || !(std::fabs(P.Y) <= FLT_MAX))
+        const std::optional<float> X = PathSingle(P.X), Y = PathSingle(P.Y);
+        if (!X || !Y)
             Fail("coordinate out of range");
-        FPoints.push_back({Kind, {static_cast<float>(P.X), static_cast<float>(P.Y)}});
+        FPoints.push_back({Kind, {*X, *Y}});
     }
 
     const std::string& FText;
@@ -334,6 +336,16 @@ std::vector<TPathPoint> ParsePathDataUpToError(const std::string& Text, bool& Co
         Complete = false;
         return Parser.ReadSoFar();
     }
+}
+
+std::optional<float> PathSingle(double Value)
+{
+    // Half a unit in the last place above the largest single; from there on singles round to
+    // infinity.
+    constexpr double Limit = FLT_MAX + 0x1p103;
+    if (!(std::fabs(Value) < Limit))
+        return std::nullopt;
+    return static_cast<float>(std::clamp(Value, double{-FLT_MAX}, double{FLT_MAX}));
 }
 
 } // namespace Gfx

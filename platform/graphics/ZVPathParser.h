@@ -3,6 +3,7 @@
 
 #include "platform/graphics/ZVPathData.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,9 @@ std::vector<TPathPoint> ParsePathData(const std::string& Text);
 // As ParsePathData, but at a fault answers the whole segments read before it and sets Complete
 // to false.
 std::vector<TPathPoint> ParsePathDataUpToError(const std::string& Text, bool& Complete);
+
+// A number or coordinate of path data as the single it is held in: a value that rounds to the
+// largest single becomes it (so "3.4028235e38" reads), a value beyond that is nothing.
+std::optional<float> PathSingle(double Value);
 
 } // namespace Gfx

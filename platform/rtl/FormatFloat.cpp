@@ -138,6 +138,11 @@ public:
 
     std::vector<TSection> Parse()
     {
+        // Every text made with a format costs in proportion to it, and labels are made by the
+        // thousand; the format itself is left out of this message.
+        if (FFormat.size() > MaxFormatLength)
+            throw EConvertError("Invalid number format of " + std::to_string(FFormat.size()) +
+                                " characters: a format has at most " + std::to_string(MaxFormatLength));
         std::vector<TSection> Sections(1);
         while (FPos < FFormat.size()) {
             const char C = FFormat[FPos];

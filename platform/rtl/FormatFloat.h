@@ -26,18 +26,21 @@
 // appear where the first placeholder or the decimal point stands; a section with neither
 // writes its text alone.
 //
-// Rejected with EConvertError (every section is checked, whichever the value uses):
-// a quote without its closing quote, more than three sections, an exponent without a digit
-// placeholder before it, a second exponent in a section, and a digit placeholder after
-// the exponent (this includes a fifth exponent 0).
+// Rejected with EConvertError (every section is checked, whichever the value uses): a format
+// longer than MaxFormatLength bytes, a quote without its closing quote, more than three
+// sections, an exponent without a digit placeholder before it, a second exponent in a
+// section, and a digit placeholder after the exponent (this includes a fifth exponent 0).
 //
 // NaN and infinities give "NAN", "INF" and "-INF" whatever the format.
 
 #include "platform/rtl/FormatSettings.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Rtl {
+
+inline constexpr size_t MaxFormatLength = 255;
 
 // Formats with the process's current settings, FormatSettings().
 std::string FormatFloat(const std::string& Format, double Value);

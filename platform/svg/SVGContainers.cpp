@@ -157,51 +157,85 @@ namespace {
 struct TWalkState {
     int Depth = 0;
     size_t Instances = 0;
+    // The content walked through the innermost use being expanded, and its depth below the
+    // document; none outside uses.
+    const TSVGElement* Content = nullptr;
+    int ContentDepth = 0;
 };
 
 thread_local TWalkState WalkState;
 
-size_t InstanceCount(const TSVGElement& E)
+struct TContentSize {
+    size_t Elements = 0;
+    // Levels below the content's root.
+    int Height = 0;
+};
+
+TContentSize SizeOf(const TSVGElement& E)
 {
-    size_t Count = 1;
-    for (const TSVGElement* Child : E.Items())
-        Count += InstanceCount(*Child);
-    return Count;
+    TContentSize Size{1, 0};
+    for (const TSVGElement* Child : E.Items()) {
+        const TContentSize Below = SizeOf(*Child);
+        Size.Elements += Below.Elements;
+        Size.Height = std::max(Size.Height, Below.Height + 1);
+    }
+    return Size;
 }
 
-// Takes the content's elements from the walk's budget; false when they do not fit.
-bool Spend(const TSVGGraphicElement* Content)
+// The depth of Use below the document in the walk: below the content it lies in when it is
+// reached through another use, else in its own document.
+int DepthInWalk(const TSVGUse& Use)
 {
-    if (!Content)
-        return true;
-    const size_t Count = InstanceCount(*Content);
-    if (Count > TSVGUse::MaxInstancesPerWalk - WalkState.Instances)
-        return false;
-    WalkState.Instances += Count;
-    return true;
+    int Steps = 0;
+    const TSVGElement* E = &Use;
+    for (; E && E != WalkState.Content; E = E->Parent())
+        ++Steps;
+    return E ? WalkState.ContentDepth + Steps : Steps - 1;
 }
 
 } // namespace
 
 TSVGUse::TWalk::TWalk()
 {
-    if (WalkState.Depth++ == 0)
+    if (WalkState.Depth++ == 0) {
         WalkState.Instances = 0;
+        WalkState.Content = nullptr;
+        WalkState.ContentDepth = 0;
+    }
 }
 
 TSVGUse::TWalk::~TWalk() { --WalkState.Depth; }
 
-TSVGUse::TExpansion::TExpansion(const TSVGUse& Use)
-    : FUse(Use), FEntered(!Use.FExpanding && Spend(Use.Referenced()))
+TSVGUse::TExpansion::TExpansion(const TSVGUse& Use) : FUse(Use)
 {
-    if (FEntered)
-        FUse.FExpanding = true;
+    if (Use.FExpanding)
+        return;
+    const TSVGGraphicElement* Content = Use.Referenced();
+    if (!Content) {
+        FEntered = true;
+        return;
+    }
+    const int ContentDepth = DepthInWalk(Use) + 1;
+    const TContentSize Size = SizeOf(*Content);
+    if (ContentDepth + Size.Height > MaxWalkDepth || Size.Elements > MaxInstancesPerWalk - WalkState.Instances)
+        return;
+    WalkState.Instances += Size.Elements;
+    FOuterContent = WalkState.Content;
+    FOuterDepth = WalkState.ContentDepth;
+    WalkState.Content = Content;
+    WalkState.ContentDepth = ContentDepth;
+    FUse.FExpanding = true;
+    FEntered = true;
+    FExpanded = true;
 }
 
 TSVGUse::TExpansion::~TExpansion()
 {
-    if (FEntered)
-        FUse.FExpanding = false;
+    if (!FExpanded)
+        return;
+    FUse.FExpanding = false;
+    WalkState.Content = FOuterContent;
+    WalkState.ContentDepth = FOuterDepth;
 }
 
 } // namespace Svg

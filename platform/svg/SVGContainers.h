@@ -116,8 +116,10 @@ public:
 
     // One drawing, hit test or bounds walk. Content reached through uses counts its elements
     // against a budget shared by the whole walk: uses of groups of uses multiply, and past
-    // the budget further uses show nothing rather than hang the caller. Walks opened inside
-    // one share its budget.
+    // the budget further uses show nothing rather than hang the caller. Chains of uses of
+    // groups holding uses nest the walk ever deeper, so a use whose content would lie deeper
+    // than MaxWalkDepth elements shows nothing either, rather than overflow the stack. Walks
+    // opened inside one share its budget.
     class TWalk {
     public:
         TWalk();
@@ -127,9 +129,12 @@ public:
     };
     // Elements one walk may reach through uses.
     static constexpr size_t MaxInstancesPerWalk = 50000;
+    // How deep, in elements from the document down, a walk may go through uses.
+    static constexpr int MaxWalkDepth = 512;
 
     // Set while the referenced content is being walked, so that a cycle through other uses
-    // ends here instead of recursing forever; also refused once the walk's budget is spent.
+    // ends here instead of recursing forever; also refused once the walk's budget is spent or
+    // when the content would lie too deep.
     class TExpansion {
     public:
         explicit TExpansion(const TSVGUse& Use);
@@ -143,7 +148,11 @@ public:
         // Opened first, so that a use expanded outside any walk starts one.
         TWalk FWalk;
         const TSVGUse& FUse;
-        bool FEntered;
+        bool FEntered = false;
+        // Whether content is walked through this use, and what the enclosing use walked.
+        bool FExpanded = false;
+        const TSVGElement* FOuterContent = nullptr;
+        int FOuterDepth = 0;
     };
 
 protected:

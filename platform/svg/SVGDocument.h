@@ -72,7 +72,8 @@ public:
 
     // Drawing on Canvas with M (drawing coordinates to the canvas's), clipped to Rect (canvas
     // coordinates). Each call raises OnDrawing first (whose Draw flag can skip it) and OnDrawn
-    // after. The whole drawing:
+    // after; a canvas that has failed when the drawing ends raises Rtl::Exception naming the
+    // failure instead. The whole drawing:
     void Draw(const Gfx::TMatrix& M, Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& Rect);
     // E and its subtree, under its ancestors' transforms, opacity and inherited styles:
     void DrawElement(const TSVGElement* E, const Gfx::TMatrix& M, Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& Rect);

@@ -2,6 +2,7 @@
 
 #include "platform/svg/SVGDocument.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/svg/SVGCustomTextLayout.h"
 #include "platform/svg/SVGPaint.h"
 #include "platform/svg/SVGRenderer.h"
@@ -69,7 +70,8 @@ void TSVGDocument::Render(TSVGDrawPart Part, const TSVGElement* Target, bool Inc
     cairo_t* Cr = Canvas.Context();
     {
         const TClippedContext Clip(Cr, Rect);
-        if (FOpacity > 0 && ApplyMatrix(Cr, M)) {
+        // On a failed context every call is wasted, and cairo leaks what some of them answer.
+        if (cairo_status(Cr) == CAIRO_STATUS_SUCCESS && FOpacity > 0 && ApplyMatrix(Cr, M)) {
             // The whole drawing is composed first so that its opacity and greying apply once.
             const bool Group = !FEnabled || FOpacity < 1;
             if (Group)
@@ -87,6 +89,10 @@ void TSVGDocument::Render(TSVGDrawPart Part, const TSVGElement* Target, bool Inc
                 Paint::PopGreyed(Cr, FOpacity);
         }
     }
+    // A failed context draws nothing more, so the caller must learn of it now rather than
+    // find a picture with parts missing, or a failure to write it.
+    if (cairo_status(Cr) != CAIRO_STATUS_SUCCESS)
+        throw Rtl::Exception(std::string("Drawing failed: ") + cairo_status_to_string(cairo_status(Cr)));
     if (OnDrawn)
         OnDrawn(this, M, Canvas, Rect);
 }

@@ -14,6 +14,21 @@ namespace Svg {
 
 namespace {
 
+// Finite, with a determinant and an inverse that are finite and not zero: what cairo asks of
+// the matrices it keeps (its inversion of a pure scale skips the determinant, its checks do not).
+bool IsUsableMatrix(const cairo_matrix_t& M)
+{
+    const double Determinant = M.xx * M.yy - M.yx * M.xy;
+    cairo_matrix_t Inverse = M;
+    if (!std::isfinite(Determinant) || Determinant == 0 || cairo_matrix_invert(&Inverse) != CAIRO_STATUS_SUCCESS)
+        return false;
+    for (double V : {M.xx, M.yx, M.xy, M.yy, M.x0, M.y0, Inverse.xx, Inverse.yx, Inverse.xy, Inverse.yy, Inverse.x0,
+                     Inverse.y0})
+        if (!std::isfinite(V))
+            return false;
+    return true;
+}
+
 bool IsOutermostText(const TSVGGraphicElement& E)
 {
     return dynamic_cast<const TSVGCustomText*>(&E) && !dynamic_cast<const TSVGCustomText*>(E.Parent());
@@ -28,6 +43,33 @@ std::vector<const TSVGGraphicElement*> AncestorsOf(const TSVGElement& E)
             Chain.push_back(G);
     std::reverse(Chain.begin(), Chain.end());
     return Chain;
+}
+
+// Where E lies against Target in document order. An element's own characters come before
+// those of its children, so an ancestor of Target lies before it.
+enum class TOrder { Before, Within, After };
+
+TOrder OrderOf(const TSVGElement& E, const TSVGElement& Target)
+{
+    if (&E == &Target || E.HasAncestor(&Target))
+        return TOrder::Within;
+    if (Target.HasAncestor(&E))
+        return TOrder::Before;
+    const auto RootFirst = [](const TSVGElement& From) {
+        std::vector<const TSVGElement*> Chain;
+        for (const TSVGElement* P = &From; P; P = P->Parent())
+            Chain.push_back(P);
+        std::reverse(Chain.begin(), Chain.end());
+        return Chain;
+    };
+    const std::vector<const TSVGElement*> A = RootFirst(E), B = RootFirst(Target);
+    size_t I = 0;
+    while (I < A.size() && I < B.size() && A[I] == B[I])
+        ++I;
+    if (I == 0 || I == A.size() || I == B.size())
+        return TOrder::After;
+    const TSVGElementList& Siblings = A[I - 1]->Items();
+    return Siblings.IndexOf(A[I]) < Siblings.IndexOf(B[I]) ? TOrder::Before : TOrder::After;
 }
 
 bool HasGraphicChildren(const TSVGGraphicElement& E)
@@ -136,7 +178,12 @@ private:
             return;
         const TSVGStyleValues Style = E.ResolveStyle(Inherited);
         const TElementFrame Frame(FCr, E, Style);
-        if (Frame.Open())
+        if (!Frame.Open())
+            return;
+        // A span is drawn as runs of its text, laid out as a whole.
+        if (IsOutermostText(E))
+            DrawText(static_cast<const TSVGCustomText&>(E), Inherited);
+        else
             DrawThrough(Chain, Index + 1, Style, Target);
     }
 
@@ -161,6 +208,12 @@ private:
         }
         const TSVGStyleValues Style = E.ResolveStyle(Inherited);
         const TElementFrame Frame(FCr, E, Style);
+        if (IsOutermostText(E)) {
+            if (Frame.Open())
+                DrawText(static_cast<const TSVGCustomText&>(E), Inherited);
+            FPhase = TPhase::After;
+            return;
+        }
         for (const TSVGElement* Child : E.Items())
             if (const auto* G = DrawnInPlace(Child)) {
                 if (Frame.Open())
@@ -172,7 +225,8 @@ private:
 
     void DrawSubtree(const TSVGGraphicElement& E, const TSVGStyleValues& Inherited)
     {
-        if (!E.Visible())
+        // Once the context has failed nothing more can show; the caller hears of it.
+        if (!E.Visible() || cairo_status(FCr) != CAIRO_STATUS_SUCCESS)
             return;
         TSVGStyleValues Style = E.ResolveStyle(Inherited);
         FoldOpacityOfSinglePaintShape(E, Style);
@@ -209,10 +263,28 @@ private:
                         StrokeOf(Style));
     }
 
+    // A run of Text that this part draws: all of them, unless the target is a span of Text.
+    bool DrawsRun(const TSVGCustomText& Text, const TSVGTextRun& Run) const
+    {
+        if (FPart == TSVGDrawPart::All || !FTarget || !FTarget->HasAncestor(&Text))
+            return true;
+        const TOrder Order = OrderOf(*Run.Element, *FTarget);
+        switch (FPart) {
+        case TSVGDrawPart::Before:
+            return Order == TOrder::Before || (FInclusive && Order == TOrder::Within);
+        case TSVGDrawPart::After:
+            return Order == TOrder::After || (FInclusive && Order == TOrder::Within);
+        case TSVGDrawPart::Element:
+        case TSVGDrawPart::All:
+            break;
+        }
+        return Order == TOrder::Within;
+    }
+
     void DrawText(const TSVGCustomText& Text, const TSVGStyleValues& Inherited)
     {
         for (const TSVGTextRun& Run : LayoutText(Text, Inherited))
-            if (Run.Style.Visible)
+            if (Run.Style.Visible && DrawsRun(Text, Run))
                 Paint::DrawGlyphs(FCr, Run.Glyphs, FontOf(Run.Style), FillPaint(FDocument, Run.Style),
                                   StrokePaint(FDocument, Run.Style), StrokeOf(Run.Style));
     }
@@ -329,13 +401,13 @@ bool ApplyMatrix(cairo_t* Cr, const Gfx::TMatrix& M)
 {
     if (Gfx::IsIdentityMatrix(M))
         return true;
-    cairo_matrix_t CM = Paint::ToCairoMatrix(M);
-    cairo_matrix_t Inverse = CM;
-    const double Values[] = {CM.xx, CM.yx, CM.xy, CM.yy, CM.x0, CM.y0};
-    for (double V : Values)
-        if (!std::isfinite(V))
-            return false;
-    if (cairo_matrix_invert(&Inverse) != CAIRO_STATUS_SUCCESS)
+    const cairo_matrix_t CM = Paint::ToCairoMatrix(M);
+    // Matrices fine one by one may multiply into one that collapses or overflows; cairo would
+    // fail the context on it and draw nothing more.
+    cairo_matrix_t Composed;
+    cairo_get_matrix(Cr, &Composed);
+    cairo_matrix_multiply(&Composed, &CM, &Composed);
+    if (!IsUsableMatrix(CM) || !IsUsableMatrix(Composed))
         return false;
     cairo_transform(Cr, &CM);
     return true;

@@ -15,8 +15,8 @@ class TSVGGraphicElement;
 
 enum class TSVGDrawPart : int { All, Before, Element, After };
 
-// Multiplies M onto the context's matrix; false (nothing changed) when M cannot be inverted,
-// which would otherwise break the context for good.
+// Multiplies M onto the context's matrix; false (nothing changed) when M, or the product,
+// cannot be inverted, which would otherwise break the context for good.
 bool ApplyMatrix(cairo_t* Cr, const Gfx::TMatrix& M);
 
 // Draws Part of Document on Cr, whose matrix maps drawing coordinates. Target names the element

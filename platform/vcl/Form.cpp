@@ -39,6 +39,8 @@ void TForm::PaintToSurface(cairo_surface_t* Surface)
     cairo_clip(Context.get());
     PaintOn(Context.get());
     cairo_surface_flush(Surface);
+    // A control that failed the context leaves the rest of the picture unpainted.
+    CheckStatus(cairo_status(Context.get()), "Form '" + Name() + "' could not be painted");
 }
 
 void TForm::SaveToPNG(const std::string& FileName)

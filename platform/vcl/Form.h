@@ -14,7 +14,7 @@ class TForm : public TWinControl {
 public:
     // Paints the client area at the surface's origin: cleared to Color made opaque, then
     // every visible control in z-order, those inside nested controls too. Rtl::Exception
-    // when Surface is null or cannot be drawn on.
+    // when Surface is null or cannot be drawn on, or when painting fails the context.
     void PaintToSurface(cairo_surface_t* Surface);
     // Paints the client area into a PNG file; Rtl::Exception when it cannot be written.
     void SaveToPNG(const std::string& FileName);

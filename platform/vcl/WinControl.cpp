@@ -66,15 +66,26 @@ void TWinControl::PaintBackground(cairo_t* Context)
 
 void TWinControl::PaintControls(cairo_t* Context)
 {
+    double ClipLeft = 0, ClipTop = 0, ClipRight = 0, ClipBottom = 0;
+    cairo_clip_extents(Context, &ClipLeft, &ClipTop, &ClipRight, &ClipBottom);
     // By index: a paint handler that frees a control shortens the list under the loop.
     for (size_t I = 0; I < FControls.size(); ++I) {
         TControl* Control = FControls[I];
         if (!Control->Visible())
             continue;
+        // Only the part inside what is painted is clipped to: cairo's fixed-point coordinates
+        // would wrap a control far outside back into view, or fail on it, so such a one is left out.
+        const double Left = std::max<double>(Control->Left(), ClipLeft);
+        const double Top = std::max<double>(Control->Top(), ClipTop);
+        const double Right = std::min(static_cast<double>(Control->Left()) + Control->Width(), ClipRight);
+        const double Bottom = std::min(static_cast<double>(Control->Top()) + Control->Height(), ClipBottom);
+        // A control of no size inside still gets its paint; one beyond the clip does not.
+        if (Left > Right || Top > Bottom)
+            continue;
         const TSavedContext Saved(Context);
-        cairo_translate(Context, Control->Left(), Control->Top());
-        cairo_rectangle(Context, 0, 0, Control->Width(), Control->Height());
+        cairo_rectangle(Context, Left, Top, Right - Left, Bottom - Top);
         cairo_clip(Context);
+        cairo_translate(Context, Control->Left(), Control->Top());
         Control->PaintOn(Context);
     }
 }

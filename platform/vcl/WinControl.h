@@ -37,7 +37,8 @@ protected:
     void PaintOn(cairo_t* Context) override;
     // Fills the client area with Color over what lies beneath.
     virtual void PaintBackground(cairo_t* Context);
-    // Every visible control in z-order, translated to its position and clipped to it.
+    // Every visible control in z-order, translated to its position and clipped to it; those
+    // lying wholly outside the context's clip are left out.
     void PaintControls(cairo_t* Context);
 
 private:

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -403,6 +404,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TUnusableForm{"Negative", "object G: TForm\n  Width = -5\n  Height = 10\nend\n",
                                     "0 by 10 pixels"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Stored forms that once failed the picture or asked for gigabytes: a gauge far outside the
+// form, and one of 32767 by 32767 whose corner, outside its round dial, fills the form.
+class HostileForm : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HostileForm, PaintsTheFormColourOnly)
+{
+    const std::string PicturePath = FreshPicture(std::string("hostile-") + GetParam() + ".png");
+    const TProcessResult Result = RunGallery({ZV::Dravik::Testing::DataFile(GetParam()), "-o", PicturePath});
+    ASSERT_EQ(Result.ExitCode, 0) << Result.Output;
+    const std::unique_ptr<Gdip::TZVGPBitmap> Picture(Gdip::TZVGPBitmap::LoadFromPNG(PicturePath));
+    const uint32_t FormColour = Picture->Pixel(0, 0);
+    int Other = 0;
+    for (int32_t Y = 0; Y < Picture->Height(); ++Y)
+        for (int32_t X = 0; X < Picture->Width(); ++X)
+            Other += Picture->Pixel(X, Y) != FormColour;
+    EXPECT_EQ(Other, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GalleryProgram, HostileForm,
+                         ::testing::Values("form-left-maxint-png-write-fails.form", "form-gauge-32767.form"),
+                         [](const auto& Info) {
+                             std::string Name = Info.param;
+                             std::erase_if(Name, [](char C) { return !std::isalnum(static_cast<unsigned char>(C)); });
+                             return Name;
+                         });
 
 TEST(GalleryProgram, RefusesPanelsNestedTooDeepWithoutRunningOutOfStack)
 {

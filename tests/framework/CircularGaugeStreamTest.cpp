@@ -4,9 +4,11 @@
 
 #include "instruments/ZV.Dravik.Classes.h"
 #include "platform/rtl/FormStream.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -150,6 +152,84 @@ TEST(CircularGaugeStream, LabelsSetByTheUserSurviveTheRangeBeingRead)
     EXPECT_EQ(Read->Max(), 100);
     EXPECT_EQ(Read->Labels().ToVector(), (std::vector<std::string>{"none", "some", "all"}));
 }
+
+const std::string RomanLabels = "XII\r\nI\r\nII\r\nIII\r\nIV\r\nV\r\nVI\r\nVII\r\nVIII\r\nIX\r\nX\r\nXI\r\n";
+
+// The base gauge numbers its labels, so labels equal to its Roman defaults are no default of
+// it: they are stored, and come back.
+TEST(CircularGaugeStream, RomanLabelsOfAGaugeThatNumbersItsLabelsAreStored)
+{
+    std::unique_ptr<TGaugeUnderTest> Gauge(Rtl::New<TGaugeUnderTest>(nullptr));
+    Gauge->Labels().SetText(RomanLabels);
+    EXPECT_TRUE(Gauge->IsLabelsStored());
+    const auto Read = ReadBack(Rtl::WriteComponentText(*Gauge));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->Labels().Text(), RomanLabels);
+}
+
+// A class that keeps its Roman defaults, as a clock does, still leaves them out of the form.
+class TGaugeKeepingItsLabels : public TGaugeUnderTest {
+protected:
+    void InitializeNumberLabels() override {}
+};
+
+const bool KeepingRegistered = (Rtl::RegisterClass<TGaugeKeepingItsLabels>("TGaugeKeepingItsLabels"), true);
+
+TEST(CircularGaugeStream, AClassKeepingItsDefaultLabelsDoesNotStoreThem)
+{
+    ASSERT_TRUE(KeepingRegistered);
+    std::unique_ptr<TGaugeKeepingItsLabels> Gauge(Rtl::New<TGaugeKeepingItsLabels>(nullptr));
+    EXPECT_EQ(Gauge->Labels().Text(), RomanLabels);
+    EXPECT_FALSE(Gauge->IsLabelsStored());
+    const std::string Text = Rtl::WriteComponentText(*Gauge);
+    EXPECT_EQ(Text.find("Labels.Strings"), std::string::npos) << Text;
+    Gauge->Labels().SetText("N\r\nS\r\n");
+    EXPECT_TRUE(Gauge->IsLabelsStored());
+}
+
+// A format of a thousand zeros on ten thousand labels once took seconds to lay out; it is
+// refused where the form sets it.
+TEST(CircularGaugeStream, AFormatBeyondTheFormattersLimitFailsTheRead)
+{
+    ZV::Dravik::Framework::RegisterClasses();
+    try {
+        std::unique_ptr<Rtl::TComponent> Read(Rtl::ReadComponentText(
+            ZV::Dravik::Testing::DataFileBytes(ZV_FMX ? "formatstr-1k-zeros-10k-markers.fmx"
+                                                      : "formatstr-1k-zeros-10k-markers.form"),
+            nullptr));
+        ADD_FAILURE() << "the form was read";
+    } catch (const Rtl::EReadError& Error) {
+        const std::string Message = Error.what();
+        EXPECT_NE(Message.find("Line 7"), std::string::npos) << Message;
+        EXPECT_NE(Message.find("at most 255"), std::string::npos) << Message;
+    }
+}
+
+// Stored forms that once saved into text that read back as something else, or not at all:
+// what a saved form reads back into saves into the same text again.
+class CircularGaugeStoredForm : public testing::TestWithParam<const char*> {};
+
+TEST_P(CircularGaugeStoredForm, ReadsBackAsItWasSaved)
+{
+    ZV::Dravik::Framework::RegisterClasses();
+    std::unique_ptr<Rtl::TComponent> Stored(
+        Rtl::ReadComponentText(ZV::Dravik::Testing::DataFileBytes(GetParam()), nullptr));
+    const std::string Saved = Rtl::WriteComponentText(*Stored);
+    std::unique_ptr<Rtl::TComponent> Read;
+    ASSERT_NO_THROW(Read.reset(Rtl::ReadComponentText(Saved, nullptr))) << Saved;
+    EXPECT_EQ(Rtl::WriteComponentText(*Read), Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(CircularGaugeStream, CircularGaugeStoredForm,
+                         // Each in the form text of this build's framework.
+                         testing::Values(ZV_FMX ? "form-markerpath-fltmax-unreadable-after-save.fmx"
+                                                : "form-markerpath-fltmax-unreadable-after-save.form",
+                                         "form-roman-labels-lost.form"),
+                         [](const testing::TestParamInfo<const char*>& Info) {
+                             std::string Name = Info.param;
+                             std::erase_if(Name, [](char C) { return !std::isalnum(static_cast<unsigned char>(C)); });
+                             return Name;
+                         });
 
 } // namespace
 } // namespace CircularGaugeTest

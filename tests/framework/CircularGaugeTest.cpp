@@ -483,7 +483,7 @@ TEST_F(CircularGauge, StoredTests)
     Rtl::TStringList Roman;
     Roman.SetText(Gauge->GetDefaultLabels());
     Gauge->SetLabels(Roman);
-    EXPECT_FALSE(Gauge->IsLabelsStored());
+    EXPECT_TRUE(Gauge->IsLabelsStored()) << "read back without them, the gauge would number its labels";
     Gauge->SetMax(20);
     Gauge->SetValue(3);
     Gauge->SetHands({THand::ghBig});

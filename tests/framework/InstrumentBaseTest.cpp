@@ -3,6 +3,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormStream.h"
+#include "platform/rtl/FormatFloat.h"
 #include "tests/gdiplus/PixelChecks.h"
 
 #include <gtest/gtest.h>
@@ -375,7 +376,8 @@ TEST_F(InstrumentBase, FormatStrIsTriedFirstAndStoredOnlyWhenNotTheDefault)
     EXPECT_TRUE(Instrument->IsFormatStrStored());
 
     Instrument->Calls.clear();
-    for (const char* Rejected : {"0.0'unclosed", "0E+00E+0", "0;0;0;0"}) {
+    const std::string TooLong(Rtl::MaxFormatLength + 1, '0');
+    for (const std::string& Rejected : std::vector<std::string>{"0.0'unclosed", "0E+00E+0", "0;0;0;0", TooLong}) {
         SCOPED_TRACE(Rejected);
         EXPECT_THROW(Instrument->SetFormatStr(Rejected), Rtl::EConvertError);
         EXPECT_EQ(Instrument->FormatStr(), "0.00");

@@ -1,6 +1,7 @@
 #include "ZVSVGControlTestHost.h"
 
 #include "platform/gdiplus/ZVGPBitmap.h"
+#include "platform/rtl/FormStream.h"
 #include "platform/vcl/Form.h"
 #include "tests/gdiplus/PixelChecks.h"
 #include "tests/support/PixelComparison.h"
@@ -429,6 +430,53 @@ TEST_F(HostPaint, AZeroSizedControlPaintsNothingAndDoesNotFail)
         ASSERT_NE(Host->Background(), nullptr);
         EXPECT_EQ(Host->Background()->Width() * Host->Background()->Height(), 0);
     }
+}
+
+// Layers of the control's size times Quality would take gigabytes, or exceed what a bitmap
+// holds a side: such a control paints whole, with the moving element in its place.
+TEST_F(HostPaint, AControlWhoseLayersWouldBeTooLargePaintsWholeWithoutThem)
+{
+    struct TCase {
+        int32_t Width, Height, Quality;
+    };
+    for (const TCase C : {TCase{4000, 4000, 2}, {40000, 120, 1}, {32767, 32767, 8}}) {
+        SCOPED_TRACE(std::to_string(C.Width) + " x " + std::to_string(C.Height) + " at quality " +
+                     std::to_string(C.Quality));
+        Reset();
+        Host->SetStretch(true);
+        Host->SetBounds(10, 10, C.Width, C.Height);
+        Host->SetQuality(C.Quality);
+        TBitmap Bitmap;
+        ASSERT_NO_THROW(Bitmap = Paint());
+        EXPECT_FALSE(Host->HasLayers());
+        EXPECT_TRUE(ColorNear(Bitmap->Pixel(12, 12), Face, 1));
+        EXPECT_EQ(FormColorOnly(*Bitmap), White);
+    }
+    Reset();
+    Host->SetStretch(true);
+    Host->SetBounds(10, 10, 2048, 2048);
+    Host->SetQuality(2);
+    Paint();
+    ASSERT_TRUE(Host->HasLayers()) << "4096 by 4096 layers are still made";
+    EXPECT_EQ(Host->Background()->Width(), 4096);
+}
+
+// A stored form of 127 bytes with a gauge of 32767 by 32767 pixels: painted without layers, in
+// the memory of the form's own picture.
+TEST(HostLayers, AStoredGaugeTooLargeForLayersPaintsIntoItsForm)
+{
+    Vcl::RegisterClasses();
+    std::unique_ptr<Vcl::TForm> Form(Rtl::New<Vcl::TForm>(nullptr));
+    Rtl::ReadComponentText(ZV::Dravik::Testing::DataFileBytes("form-gauge-32767.form"), *Form);
+    ASSERT_EQ(Form->ControlCount(), 1);
+    EXPECT_EQ(Form->Controls(0)->Width(), 32767);
+    Gdip::TZVGPBitmap Bitmap(Form->Width(), Form->Height());
+    ASSERT_NO_THROW(Form->PaintToSurface(Bitmap.Surface()));
+    // Its corner lies outside the round dial; moved to show its middle, the knob shows.
+    const Gdip::TZVGPColor FormColour = Bitmap.Pixel(0, 0);
+    Form->Controls(0)->SetBounds(50 - 32767 / 2, 50 - 32767 / 2, 32767, 32767);
+    ASSERT_NO_THROW(Form->PaintToSurface(Bitmap.Surface()));
+    EXPECT_NE(Bitmap.Pixel(50, 50), FormColour);
 }
 
 TEST_F(HostPaint, TheShippedGaugePaintsTheSameBufferedAroundItsHands)

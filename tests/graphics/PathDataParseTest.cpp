@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMalformedCase{"LoneDot", "M . 5", "a number expected for 'M'", 3},
         TMalformedCase{"NumberBeyondDouble", "M1e400 0", "number out of range", 2},
         TMalformedCase{"NumberBeyondSingle", "M0 -1e39", "number out of range", 4},
+        TMalformedCase{"NumberRoundingToInfinity", "M0 3.4028236e38", "number out of range", 4},
         TMalformedCase{"SumBeyondSingle", "M3e38 0 l3e38 0", "coordinate out of range", 16}),
     [](const testing::TestParamInfo<TMalformedCase>& Info) { return Info.param.Name; });
 

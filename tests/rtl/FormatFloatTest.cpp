@@ -263,6 +263,23 @@ TEST(FormatFloat, RejectsMalformedFormats)
     }
 }
 
+// Each text made costs in proportion to its format, and instruments make thousands of labels.
+TEST(FormatFloat, RefusesFormatsLongerThanTheLimitWithoutRepeatingThem)
+{
+    const std::string Longest(Rtl::MaxFormatLength, '0');
+    EXPECT_EQ(Rtl::FormatFloat(Longest, 7, Rtl::USFormatSettings()),
+              std::string(Rtl::MaxFormatLength - 1, '0') + "7");
+    try {
+        Rtl::FormatFloat(Longest + "#", 7, Rtl::USFormatSettings());
+        ADD_FAILURE() << "accepted a format of " << Longest.size() + 1 << " characters";
+    } catch (const Rtl::EConvertError& Error) {
+        const std::string Message = Error.what();
+        EXPECT_NE(Message.find("256 characters"), std::string::npos) << Message;
+        EXPECT_NE(Message.find("at most 255"), std::string::npos) << Message;
+        EXPECT_LT(Message.size(), 100u);
+    }
+}
+
 TEST(FormatFloat, AcceptsWhatOnlyLooksOdd)
 {
     for (const char* Format : {"", ";", ";;", "'';'';''", "abc", "0E", "0.0.0", "0E+0 'x'"})

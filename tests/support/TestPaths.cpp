@@ -1,13 +1,27 @@
 #include "tests/support/TestPaths.h"
 
+#include "platform/rtl/Exceptions.h"
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace ZV::Dravik::Testing {
 
 std::string JoinPath(const std::string& Folder, const std::string& Name)
 {
     return (std::filesystem::path(Folder) / Name).string();
+}
+
+std::string ReadFileBytes(const std::string& Path)
+{
+    std::ifstream File(Path, std::ios::binary | std::ios::ate);
+    if (!File)
+        throw Rtl::Exception("cannot open " + Path);
+    std::string Bytes(static_cast<size_t>(File.tellg()), '\0');
+    File.seekg(0);
+    File.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    return Bytes;
 }
 
 std::string CorpusDir()

@@ -8,6 +8,9 @@ namespace ZV::Dravik::Testing {
 
 std::string JoinPath(const std::string& Folder, const std::string& Name);
 
+// The bytes of a file; Rtl::Exception when it cannot be read.
+std::string ReadFileBytes(const std::string& Path);
+
 // The SVG reference corpus, one feature per file.
 std::string CorpusDir();
 std::string CorpusFile(const std::string& Name);
@@ -37,6 +40,11 @@ std::string OutputFile(const std::string& Name);
 inline std::string DataFile(const std::string& Name)
 {
     return JoinPath(ZV_TEST_DATA_DIR, Name);
+}
+
+inline std::string DataFileBytes(const std::string& Name)
+{
+    return ReadFileBytes(DataFile(Name));
 }
 #endif
 

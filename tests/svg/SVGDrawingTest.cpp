@@ -3,6 +3,7 @@
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/gdiplus/ZVGPCanvas.h"
 #include "tests/gdiplus/PixelChecks.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,70 @@ TEST_F(SVGDrawing, BeforeElementAndAfterComposeToTheWholeDrawing)
     EXPECT_EQ(Before->Pixel(80, 25), Before->Pixel(97, 3));
     EXPECT_NE(After->Pixel(80, 25), 0u);
 }
+
+// Whether a layer holds ink in the columns From .. To, and whether any of it is red.
+bool InkIn(const Gdip::TZVGPBitmap& B, int32_t From, int32_t To)
+{
+    return !PixelChecks::NoPixel(B, [&](int32_t X, int32_t, Gdip::TZVGPColor P) {
+        return X >= From && X <= To && P != 0;
+    });
+}
+
+bool RedInk(const Gdip::TZVGPBitmap& B)
+{
+    return !PixelChecks::NoPixel(B, [](int32_t, int32_t, Gdip::TZVGPColor P) {
+        return (P >> 24) > 128 && ((P >> 16) & 0xFF) > 128 && ((P >> 8) & 0xFF) < 64;
+    });
+}
+
+// A span of a text as the element: the text's other runs go to the parts before and after it,
+// placed where the whole text puts them. The text reads "Hello " big " world" from x = 5.
+class SVGDrawingTextPart : public SVGDrawing, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SVGDrawingTextPart, TheOtherRunsOfItsTextGoBeforeAndAfterIt)
+{
+    const std::string Param = GetParam();
+    if (Param.ends_with(".svg"))
+        D.LoadFromText(ZV::Dravik::Testing::DataFileBytes(Param));
+    else
+        Load(Param, R"~(width="200" height="40")~");
+    const TSVGElement* Target = D.IdTable().Get("s");
+    const Gfx::TRectF R = Gfx::ZVRect(0, 0, 200, 40);
+    const Gfx::TMatrix M = D.FitToRect(R);
+    const auto Layer = [&](auto Draw) {
+        auto B = std::make_unique<Gdip::TZVGPBitmap>(200, 40);
+        Gdip::TZVGPCanvas C(*B);
+        Draw(C);
+        return B;
+    };
+    const auto Whole = Layer([&](Gdip::TZVGPCanvas& C) { D.Draw(M, C, R); });
+    const auto Before = Layer([&](Gdip::TZVGPCanvas& C) { D.DrawElementsBefore(Target, M, C, R, false); });
+    const auto Element = Layer([&](Gdip::TZVGPCanvas& C) { D.DrawElement(Target, M, C, R); });
+    const auto After = Layer([&](Gdip::TZVGPCanvas& C) { D.DrawElementsAfter(Target, M, C, R, false); });
+    const auto Sequence = Layer([&](Gdip::TZVGPCanvas& C) {
+        D.DrawElementsBefore(Target, M, C, R, false);
+        D.DrawElement(Target, M, C, R);
+        D.DrawElementsAfter(Target, M, C, R, false);
+    });
+    EXPECT_TRUE(PixelChecks::NoPixel(*Sequence, [&](int32_t X, int32_t Y, Gdip::TZVGPColor P) {
+        return P != Whole->Pixel(X, Y);
+    }));
+    EXPECT_TRUE(InkIn(*Before, 5, 50));
+    EXPECT_FALSE(InkIn(*Before, 100, 199));
+    EXPECT_FALSE(RedInk(*Before));
+    EXPECT_TRUE(RedInk(*Element));
+    EXPECT_FALSE(InkIn(*Element, 0, 55));
+    EXPECT_FALSE(InkIn(*Element, 115, 199));
+    EXPECT_TRUE(InkIn(*After, 115, 160));
+    EXPECT_FALSE(InkIn(*After, 0, 60));
+    EXPECT_FALSE(RedInk(*After));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, SVGDrawingTextPart,
+    ::testing::Values("robustness/svg-layers-tspan-target-drops-text.svg",
+                      R"~(<defs><path id="p" d="M67 25 L300 25"/></defs><text x="5" y="25" font-size="20">Hello )~"
+                      R"~(<textPath id="s" href="#p" fill="red">big</textPath><tspan x="120"> world</tspan></text>)~"));
 
 TEST_F(SVGDrawing, GroupOpacityComposesTheGroupOnce)
 {

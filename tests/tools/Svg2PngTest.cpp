@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,36 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"OutputUnwritable", {DataFile("half-red.svg"), OutputFile("no-such-folder/out.png")},
                      "no-such-folder/out.png: "}),
     [](const auto& Info) { return Info.param.Name; });
+
+// Reading a gigabyte took two; input over the limit is refused before it is read whole, also
+// from a device that never ends.
+TEST(Svg2Png, RefusesInputOverSixtyFourMebibytes)
+{
+    const std::string Big = OutputFile("svg2png-too-large.svg");
+    std::filesystem::remove(Big);
+    std::ofstream(Big, std::ios::binary) << "<svg";
+    std::filesystem::resize_file(Big, 64 * 1024 * 1024 + 1);
+    for (const std::string& Input : {Big, std::string("/dev/zero")}) {
+        const std::string Out = FreshOutput("too-large");
+        const TProcessResult Run = Svg2Png({Input, Out});
+        EXPECT_EQ(Run.ExitCode, 1) << Run.Output;
+        EXPECT_EQ(Run.Output, "svg2png: " + Input + ": is larger than the 64 MiB svg2png reads\n");
+        EXPECT_FALSE(std::filesystem::exists(Out));
+    }
+    std::filesystem::remove(Big);
+}
+
+// A gradient a billion units away once failed the picture, reported as running out of memory
+// when writing it.
+TEST(Svg2Png, AGradientFarAwayKeepsTheRestOfThePicture)
+{
+    const std::string Out = FreshOutput("far-gradient");
+    const TProcessResult Run = Svg2Png({DataFile("svg-gradienttransform-translate.svg"), Out});
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+    const std::unique_ptr<Gdip::TZVGPBitmap> Image(Gdip::TZVGPBitmap::LoadFromPNG(Out));
+    EXPECT_EQ(Image->Pixel(50, 10), Red);
+    EXPECT_EQ(Image->Pixel(35, 35), 0xFF0000FFu);
+}
 
 TEST(Svg2Png, ASizelessDrawingRendersWhenBothSidesAreGiven)
 {

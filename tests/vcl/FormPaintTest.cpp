@@ -2,9 +2,11 @@
 
 #include "platform/gdiplus/ZVGPBitmap.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormStream.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Panel.h"
 #include "tests/gdiplus/PixelChecks.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,73 @@ TEST_F(FormPaint, AFailingPaintPropagatesAndLeavesNothingBorrowed)
     Gdip::TZVGPBitmap Bitmap(100, 80);
     EXPECT_THROW(Form->PaintToSurface(Bitmap.Surface()), std::runtime_error);
     EXPECT_NE(cairo_get_target(Failing->Canvas()->Handle()), Bitmap.Surface());
+}
+
+// Paints, then hands the context a matrix that collapses everything, which fails it.
+class TContextBreakingSwatch : public TSwatch {
+protected:
+    void Paint() override
+    {
+        TSwatch::Paint();
+        cairo_scale(Canvas()->Handle(), 0, 0);
+    }
+};
+
+TEST_F(FormPaint, AControlThatFailsTheContextFailsThePaintingSayingWhy)
+{
+    AddSwatch(Form.get(), {10, 10, 30, 25}, Red);
+    Rtl::New<TContextBreakingSwatch>(Form.get())->SetParent(Form.get());
+    Gdip::TZVGPBitmap Bitmap(100, 80);
+    try {
+        Form->PaintToSurface(Bitmap.Surface());
+        ADD_FAILURE() << "the painting reported success";
+    } catch (const Rtl::Exception& Error) {
+        const std::string Message = Error.what();
+        EXPECT_NE(Message.find("could not be painted"), std::string::npos) << Message;
+        EXPECT_NE(Message.find("invalid matrix"), std::string::npos) << Message;
+    }
+}
+
+// Cairo holds coordinates in 24.8 fixed point: a control 2^24 pixels away would wrap back into
+// view, and one at the largest position would fail the picture. What lies outside is left out.
+TEST_F(FormPaint, ControlsFarOutsideTheFormAreLeftOut)
+{
+    struct TCase {
+        int32_t Left, Top;
+    };
+    Form->SetColor(0xFFFFFFFF);
+    TSwatch* Far = AddSwatch(Form.get(), {0, 0, 20, 20}, Red);
+    for (const TCase C : {TCase{16777236, 10}, {10, 16777226}, {2147483647, 10}, {10, -2147483647 - 1},
+                          {-16777206, 10}}) {
+        SCOPED_TRACE(std::to_string(C.Left) + ", " + std::to_string(C.Top));
+        Far->SetBounds(C.Left, C.Top, 20, 20);
+        std::unique_ptr<Gdip::TZVGPBitmap> Bitmap;
+        ASSERT_NO_THROW(Bitmap = Paint());
+        EXPECT_TRUE(NoPixel(*Bitmap, [](int32_t, int32_t, Gdip::TZVGPColor P) { return P != 0xFFFFFFFF; }));
+    }
+}
+
+TEST_F(FormPaint, AHugeControlShowsJustItsPartInsideTheForm)
+{
+    Form->SetColor(0xFFFFFFFF);
+    auto* Huge = AddSwatch(Form.get(), {0, 10, 100, 20}, Red);
+    Huge->SetBounds(-2000000000, 10, 2000000010, 20);
+    const auto Bitmap = Paint();
+    EXPECT_TRUE(ColorNear(Bitmap->Pixel(5, 15), Red, 0));
+    EXPECT_TRUE(ColorNear(Bitmap->Pixel(15, 15), 0xFFFFFFFF, 0));
+    EXPECT_TRUE(ColorNear(Bitmap->Pixel(5, 5), 0xFFFFFFFF, 0));
+}
+
+TEST(FormPaintStored, APanelFarOutsideTheFormDoesNotWrapIntoView)
+{
+    Vcl::RegisterClasses();
+    std::unique_ptr<Rtl::TComponent> Read(
+        Rtl::ReadComponentText(ZV::Dravik::Testing::DataFileBytes("form-far-panel-wraps-into-view.form"), nullptr));
+    auto* Form = dynamic_cast<Vcl::TForm*>(Read.get());
+    ASSERT_NE(Form, nullptr);
+    Gdip::TZVGPBitmap Bitmap(Form->Width(), Form->Height());
+    Form->PaintToSurface(Bitmap.Surface());
+    EXPECT_TRUE(NoPixel(Bitmap, [](int32_t, int32_t, Gdip::TZVGPColor P) { return P != 0xFFFFFFFF; }));
 }
 
 TEST_F(FormPaint, PaintingNowhereRaises)

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -23,11 +22,13 @@
 namespace {
 
 constexpr int32_t MaxSide = 16384;
+// Larger input is refused rather than read: loading takes a few times its size.
+constexpr size_t MaxInputSize = 64 * 1024 * 1024;
 
 const char* const Usage = "usage: svg2png IN.svg OUT.png [--width W] [--height H]\n"
                           "Renders IN.svg into OUT.png. The size is the drawing's own; one of --width and\n"
                           "--height scales it keeping the aspect, both stretch it to exactly that size.\n"
-                          "Sides are whole pixels from 1 to 16384.\n";
+                          "Sides are whole pixels from 1 to 16384; IN.svg may hold up to 64 MiB.\n";
 
 // What went wrong, for the one line the user sees: "svg2png: Subject: Reason".
 struct TFailure {
@@ -96,7 +97,14 @@ std::vector<uint8_t> ReadFileBytes(const std::string& Name)
     std::ifstream In(Name, std::ios::binary);
     if (!In)
         throw TFailure{Name, std::string("cannot open: ") + std::strerror(errno)};
-    std::vector<uint8_t> Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> Bytes;
+    char Buffer[65536];
+    while (In.read(Buffer, sizeof Buffer) || In.gcount() > 0) {
+        Bytes.insert(Bytes.end(), Buffer, Buffer + In.gcount());
+        if (Bytes.size() > MaxInputSize)
+            throw TFailure{Name, "is larger than the " + std::to_string(MaxInputSize / (1024 * 1024)) +
+                                     " MiB svg2png reads"};
+    }
     if (In.bad())
         throw TFailure{Name, "cannot read"};
     return Bytes;
