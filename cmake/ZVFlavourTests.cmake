@@ -33,6 +33,6 @@ function(zv_flavour_test_suites name)
       zv_embed_resources(TARGET ${target} FUNCTION ${ARG_EMBED_FUNCTION} FILES ${ARG_EMBED_FILES})
     endif()
     # The test names tell the flavours apart in one ctest run.
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${flavour}.")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${flavour}." PROPERTIES TIMEOUT 300)
   endforeach()
 endfunction()

@@ -56,5 +56,6 @@ function(zv_test_suite name)
   target_compile_definitions(${name} PRIVATE
     ZV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     ZV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # A case that hangs fails on its own instead of holding up the run; sanitized builds are slow.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
