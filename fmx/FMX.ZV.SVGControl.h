@@ -14,9 +14,6 @@ namespace ZV::Dravik::inline ZV_FLAVOUR {
 
 class TZVSVGControl : public TZVSVGHost {
 public:
-    // An empty document, buffered, layers stale, quality 2; the size is the framework's.
-    void Create(Rtl::TComponent* AOwner) override;
-
     // The centre of the clip rectangle, about which the rotary instruments turn.
     Gfx::TPointF ControlCentre() const;
 
@@ -26,14 +23,8 @@ public:
     static const Rtl::TPropertyTable& FrameworkProperties(int32_t HeightDefault, int32_t WidthDefault);
 
 protected:
-    void UpdateBuffers() override;
     void DoPaint() override;
-    void Resize() override;
     void EnabledChanged() override;
-
-private:
-    // Draws the moving element into a bitmap of the layers' size and that into R.
-    void PaintMovingThroughBitmap(Fmx::TCanvas& Canvas, const Gfx::TRectF& S, const Gfx::TRectF& R);
 };
 
 } // namespace ZV::Dravik::inline ZV_FLAVOUR

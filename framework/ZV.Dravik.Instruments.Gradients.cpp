@@ -20,14 +20,19 @@ Svg::TSVGStopBrush& StopBrush(Svg::TSVGCustomGradient& Gradient, int32_t Index)
     return Stop->GetStopBrush();
 }
 
+[[noreturn]] void ThrowStopIndex(const Svg::TSVGCustomGradient& Gradient, int32_t Index)
+{
+    throw Rtl::EListError("Stop index " + std::to_string(Index) + " is outside the " +
+                          std::to_string(StopCount(Gradient)) + " stops of gradient '" + Gradient.Id() + "'");
+}
+
 // Index among the stops, a negative index counting from the last; EListError outside them.
 int32_t StopIndex(const Svg::TSVGCustomGradient& Gradient, int32_t Index)
 {
     const int32_t Count = StopCount(Gradient);
     const int32_t Resolved = Index < 0 ? Count + Index : Index;
     if (Resolved < 0 || Resolved >= Count)
-        throw Rtl::EListError("Stop index " + std::to_string(Index) + " is outside the " + std::to_string(Count) +
-                              " stops of gradient '" + Gradient.Id() + "'");
+        ThrowStopIndex(Gradient, Index);
     return Resolved;
 }
 
@@ -77,8 +82,7 @@ void TZVSVGCustomInstrument::ChangeGradientColor(Svg::TSVGCustomGradient& Gradie
     if (N == 0 || TakeWholeWhenSingle(Gradient, Color))
         return;
     if (Index < 0 || Index >= N)
-        throw Rtl::EListError("Stop index " + std::to_string(Index) + " is outside the " + std::to_string(N) +
-                              " stops of gradient '" + Gradient.Id() + "'");
+        ThrowStopIndex(Gradient, Index);
     const TZVGPColor Ref = StopBrush(Gradient, Index).Color();
     for (int32_t I = 0; I < N; ++I) {
         Svg::TSVGStopBrush& Brush = StopBrush(Gradient, I);

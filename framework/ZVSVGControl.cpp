@@ -30,21 +30,18 @@ private:
     float FSaved;
 };
 
-Gfx::TRectF SizeRect(float Width, float Height) { return Gfx::ZVRect(0, 0, Width, Height); }
-
 } // namespace
+
+void TZVSVGHost::DrawLayer(TLayerBitmap& Layer, const std::function<void(Gdip::TZVGPCanvas&)>& Draw)
+{
+    Gdip::TZVGPCanvas Canvas(Layer);
+    Canvas.Clear(0);
+    Draw(Canvas);
+}
 
 TZVSVGControl::TZVSVGControl() = default;
 
-TZVSVGControl::~TZVSVGControl()
-{
-    // The document and the layers go first, with the host beneath.
-    FActiveSVGElement = nullptr;
-    FSVG.reset();
-    FBackground.reset();
-    FForeground.reset();
-    FTransform.reset();
-}
+TZVSVGControl::~TZVSVGControl() = default;
 
 void TZVSVGControl::Create(Rtl::TComponent* AOwner)
 {
@@ -52,11 +49,7 @@ void TZVSVGControl::Create(Rtl::TComponent* AOwner)
     FTransform = std::make_unique<Gfx::TZVTransform>();
     FTransform->OnChange = [this](Rtl::TObject* Sender) { ObjectChanged(Sender); };
     FTransform->OnGetShapeRect = [this](Rtl::TObject* Sender, Gfx::TRectF& Rect) { GetShapeRect(Sender, Rect); };
-    FSVG = std::make_unique<Svg::TSVGDocument>();
-    FBuffered = true;
-    FNeedBuffers = true;
     FOpacity = 1;
-    FQuality = DefaultQuality;
     SetHeight(50);
     SetWidth(50);
 }
@@ -96,31 +89,6 @@ void TZVSVGControl::GetShapeRect(Rtl::TObject*, Gfx::TRectF& Rect) { Rect = Gfx:
 
 void TZVSVGControl::ObjectChanged(Rtl::TObject*) { Invalidate(); }
 
-void TZVSVGControl::UpdateBuffers()
-{
-    if (!FActiveSVGElement || !FNeedBuffers)
-        return;
-    const Svg::TSVGSize Size = LayerSize();
-    const Gfx::TRectF S = SizeRect(Size.Width, Size.Height);
-    const Gfx::TMatrix Fit = FSVG->FitToRect(S);
-
-    Gdip::TZVGPBitmap& Background =
-        PrepareLayer(FBackground, Rtl::RoundToInt32(Size.Width), Rtl::RoundToInt32(Size.Height));
-    {
-        Gdip::TZVGPCanvas Canvas(Background);
-        Canvas.Clear(0);
-        FSVG->DrawElementsBefore(FActiveSVGElement, Fit, Canvas, S, false);
-    }
-    Gdip::TZVGPBitmap& Foreground = PrepareLayer(FForeground, Background.Width(), Background.Height());
-    {
-        Gdip::TZVGPCanvas Canvas(Foreground);
-        Canvas.Clear(0);
-        FSVG->DrawElementsAfter(FActiveSVGElement, Fit, Canvas, S, false);
-    }
-    FNeedBuffers = false;
-    CountRebuild();
-}
-
 void TZVSVGControl::DoPaint()
 {
     if (FOpacity == 0)
@@ -139,24 +107,12 @@ void TZVSVGControl::DoPaint()
 
 void TZVSVGControl::PaintBuffered(Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& R)
 {
-    // Layers that were never built are stale whatever the flag says.
-    if (!FBackground || !FForeground)
-        FNeedBuffers = true;
     UpdateBuffers();
-    const int32_t LayerWidth = FBackground->Width();
-    const int32_t LayerHeight = FBackground->Height();
-    const Gfx::TRectF S = SizeRect(static_cast<float>(LayerWidth), static_cast<float>(LayerHeight));
     if (FQuality > 1)
         Canvas.SetInterpolationMode(Gdip::TInterpolationMode::HighQualityBicubic);
     Canvas.DrawImage(*FBackground, R, FOpacity);
     if (FOpacity < 1 || FQuality > 1) {
-        Gdip::TZVGPBitmap Moving(LayerWidth, LayerHeight);
-        {
-            Gdip::TZVGPCanvas MovingCanvas(Moving);
-            MovingCanvas.Clear(0);
-            FSVG->DrawElement(FActiveSVGElement, FSVG->FitToRect(S), MovingCanvas, S);
-        }
-        Canvas.DrawImage(Moving, R, FOpacity);
+        Canvas.DrawImage(*DrawMovingLayer(), R, FOpacity);
     } else {
         FSVG->DrawElement(FActiveSVGElement, FSVG->DrawMatrix(FSVG->FitToRect(R), R), Canvas, R);
     }
@@ -172,12 +128,6 @@ void TZVSVGControl::PaintWhole(Gdip::TZVGPCanvas& Canvas, const Gfx::TRectF& R)
     } else {
         FSVG->Draw(M, Canvas, R);
     }
-}
-
-void TZVSVGControl::Resize()
-{
-    TZVSVGHost::Resize();
-    FNeedBuffers = true;
 }
 
 void TZVSVGControl::CMEnabledChanged()

@@ -17,10 +17,9 @@ namespace ZV::Dravik::inline ZV_FLAVOUR {
 class TZVSVGControl : public TZVSVGHost, public Gdip::IZVGPControl {
 public:
     TZVSVGControl();
-    // Frees the document, the background layer, the foreground layer and the transform.
     ~TZVSVGControl() override;
 
-    // An empty document, buffered, layers stale, opacity 1, quality 1, 50 by 50.
+    // As the host starts, with opacity 1 and 50 by 50.
     void Create(Rtl::TComponent* AOwner) override;
 
     float Opacity() const { return FOpacity; }
@@ -58,10 +57,7 @@ protected:
     virtual void EnabledChanged();
     virtual void GetShapeRect(Rtl::TObject* Sender, Gfx::TRectF& Rect);
     virtual void ObjectChanged(Rtl::TObject* Sender);
-    void UpdateBuffers() override;
-
     void DoPaint() override;
-    void Resize() override;
     void CMEnabledChanged() override;
 
     std::unique_ptr<Gfx::TZVTransform> FTransform;

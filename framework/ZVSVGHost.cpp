@@ -25,6 +25,21 @@ TZVSVGHost::~TZVSVGHost()
     FForeground.reset();
 }
 
+void TZVSVGHost::Create(Rtl::TComponent* AOwner)
+{
+    THostBase::Create(AOwner);
+    FSVG = std::make_unique<Svg::TSVGDocument>();
+    FBuffered = true;
+    FNeedBuffers = true;
+    FQuality = DefaultQuality;
+}
+
+void TZVSVGHost::Resize()
+{
+    THostBase::Resize();
+    FNeedBuffers = true;
+}
+
 void TZVSVGHost::SetBuffered(bool Value)
 {
     if (Value == FBuffered)
@@ -92,6 +107,44 @@ TLayerBitmap& TZVSVGHost::PrepareLayer(std::unique_ptr<TLayerBitmap>& Layer, int
         Layer = std::make_unique<TLayerBitmap>();
     Layer->SetSize(Width, Height);
     return *Layer;
+}
+
+Gfx::TRectF TZVSVGHost::LayerRect(const TLayerBitmap& Layer)
+{
+    return Gfx::ZVRect(0, 0, static_cast<float>(Layer.Width()), static_cast<float>(Layer.Height()));
+}
+
+void TZVSVGHost::UpdateBuffers()
+{
+    if (!FBackground || !FForeground)
+        FNeedBuffers = true;
+    if (!FActiveSVGElement || !FNeedBuffers)
+        return;
+    const Svg::TSVGSize Size = LayerSize();
+    TLayerBitmap& Background =
+        PrepareLayer(FBackground, Rtl::RoundToInt32(Size.Width), Rtl::RoundToInt32(Size.Height));
+    TLayerBitmap& Foreground = PrepareLayer(FForeground, Background.Width(), Background.Height());
+    // Fitted to the unrounded size, as a paint without layers fits the drawing.
+    const Gfx::TRectF S = Gfx::ZVRect(0, 0, Size.Width, Size.Height);
+    const Gfx::TMatrix Fit = FSVG->FitToRect(S);
+    DrawLayer(Background, [&](Gdip::TZVGPCanvas& Canvas) {
+        FSVG->DrawElementsBefore(FActiveSVGElement, Fit, Canvas, S, false);
+    });
+    DrawLayer(Foreground, [&](Gdip::TZVGPCanvas& Canvas) {
+        FSVG->DrawElementsAfter(FActiveSVGElement, Fit, Canvas, S, false);
+    });
+    FNeedBuffers = false;
+    CountRebuild();
+}
+
+std::unique_ptr<TLayerBitmap> TZVSVGHost::DrawMovingLayer()
+{
+    auto Moving = std::make_unique<TLayerBitmap>(FBackground->Width(), FBackground->Height());
+    const Gfx::TRectF S = LayerRect(*Moving);
+    DrawLayer(*Moving, [&](Gdip::TZVGPCanvas& Canvas) {
+        FSVG->DrawElement(FActiveSVGElement, FSVG->FitToRect(S), Canvas, S);
+    });
+    return Moving;
 }
 
 void TZVSVGHost::AlignDrawing()

@@ -6,6 +6,7 @@
 
 #include "framework/ZV.Dravik.Flavour.h"
 
+#include "platform/gdiplus/ZVGPCanvas.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/rtl/Resources.h"
 #include "platform/rtl/TypInfo.h"
@@ -13,6 +14,7 @@
 #include "platform/svg/SVGViewport.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +28,9 @@ public:
     TZVSVGHost();
     // Frees the document, then the background and the foreground layer.
     ~TZVSVGHost() override;
+
+    // An empty document, buffered, layers stale, the default quality.
+    void Create(Rtl::TComponent* AOwner) override;
 
     bool Buffered() const { return FBuffered; }
     // On: layers stale; off: the stale flag is cleared. No repaint request.
@@ -78,7 +83,13 @@ public:
 protected:
     // Replaces the document's content by the drawing Name of this library's module.
     virtual void LoadSVGResource(const std::string& Name);
-    virtual void UpdateBuffers() = 0;
+    // Rebuilds the layers before and after the moving element when they are stale or were
+    // never built.
+    void UpdateBuffers();
+    // The moving element alone, drawn as the layers are, for a paint that scales or fades it.
+    std::unique_ptr<TLayerBitmap> DrawMovingLayer();
+    // The layers go stale with the size.
+    void Resize() override;
 
     // Marks the layers stale when E differs from the moving element.
     void SetActiveSVGElement(Svg::TSVGGraphicElement* E);
@@ -94,6 +105,11 @@ protected:
     bool LayersFit() const;
     // A layer of Width by Height pixels, made on first need and reused after.
     static TLayerBitmap& PrepareLayer(std::unique_ptr<TLayerBitmap>& Layer, int32_t Width, int32_t Height);
+    // A layer's own pixels as a rectangle from the origin.
+    static Gfx::TRectF LayerRect(const TLayerBitmap& Layer);
+    // Clears Layer and lets Draw paint into it on the canvas the flavour gives a bitmap; each
+    // flavour defines it.
+    static void DrawLayer(TLayerBitmap& Layer, const std::function<void(Gdip::TZVGPCanvas&)>& Draw);
     void CountRebuild() { ++FBufferRebuildCount; }
 
     std::unique_ptr<Svg::TSVGDocument> FSVG;

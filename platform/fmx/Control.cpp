@@ -14,18 +14,6 @@ namespace {
 
 float SizeOf(float Value) { return std::isfinite(Value) && Value > 0 ? Value : 0; }
 
-// Keeps a context's state for the length of a scope, also when painting raises.
-class TSavedContext {
-public:
-    explicit TSavedContext(cairo_t* Context) : FContext(Context) { cairo_save(FContext); }
-    ~TSavedContext() { cairo_restore(FContext); }
-    TSavedContext(const TSavedContext&) = delete;
-    TSavedContext& operator=(const TSavedContext&) = delete;
-
-private:
-    cairo_t* FContext;
-};
-
 // Whether the rectangle at (X, Y) of the given size, in the context's user space, can be seen
 // through its clip: far away or not finite, it is left out instead of wrapping into view.
 bool SeenThroughClip(cairo_t* Context, float X, float Y, float Width, float Height)
@@ -46,9 +34,6 @@ TControl::~TControl()
     if (FParent)
         FParent->FControls.erase(std::remove(FParent->FControls.begin(), FParent->FControls.end(), this),
                                  FParent->FControls.end());
-    FScratchCanvas.reset();
-    if (FScratch)
-        cairo_destroy(FScratch);
 }
 
 void TControl::Create(Rtl::TComponent* AOwner)
@@ -168,17 +153,8 @@ TCanvas& TControl::Canvas()
     if (FPaintCanvas)
         return *FPaintCanvas;
     if (!FScratchCanvas) {
-        cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-        cairo_t* Context = cairo_create(Surface);
-        // The context keeps its own reference to the surface.
-        cairo_surface_destroy(Surface);
-        if (cairo_status(Context) != CAIRO_STATUS_SUCCESS) {
-            const std::string Reason = cairo_status_to_string(cairo_status(Context));
-            cairo_destroy(Context);
-            throw Rtl::Exception("Cannot make a canvas context: " + Reason);
-        }
-        FScratch = Context;
-        FScratchCanvas = std::make_unique<TCanvas>(FScratch);
+        FScratch = Cairo::MakeScratchContext();
+        FScratchCanvas = std::make_unique<TCanvas>(FScratch.get());
     }
     return *FScratchCanvas;
 }
@@ -217,7 +193,7 @@ void TControl::PaintTo(cairo_t* Context)
 {
     if (!FVisible || !SeenThroughClip(Context, FPosition.X(), FPosition.Y(), FWidth, FHeight))
         return;
-    const TSavedContext Saved(Context);
+    const Cairo::TSavedContext Saved(Context);
     cairo_translate(Context, FPosition.X(), FPosition.Y());
     cairo_rectangle(Context, 0, 0, FWidth, FHeight);
     cairo_clip(Context);

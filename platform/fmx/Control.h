@@ -4,6 +4,7 @@
 // painting on a canvas inside a scene, the controls it holds, and the framework properties
 // every control carries.
 
+#include "platform/cairo/CairoSupport.h"
 #include "platform/fmx/Canvas.h"
 #include "platform/fmx/ControlParts.h"
 #include "platform/fmx/Types.h"
@@ -159,8 +160,9 @@ private:
     int32_t FRepaintCount = 0;
     int32_t FUpdating = 0;
     TCanvas* FPaintCanvas = nullptr;
+    // The canvas over the scratch context goes before the context.
+    Cairo::TContextPtr FScratch;
     std::unique_ptr<TCanvas> FScratchCanvas;
-    cairo_t* FScratch = nullptr;
     TAlignLayout FAlign = TAlignLayout::None;
     TAnchors FAnchors;
     bool FClipChildren = false;

@@ -1,5 +1,6 @@
 #include "platform/fmx/Form.h"
 
+#include "platform/cairo/CairoSupport.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormStream.h"
 #include "platform/rtl/RtlMath.h"
@@ -10,23 +11,6 @@
 #include <memory>
 
 namespace Fmx {
-
-namespace {
-
-struct TContextRelease {
-    void operator()(cairo_t* Context) const { cairo_destroy(Context); }
-};
-struct TSurfaceRelease {
-    void operator()(cairo_surface_t* Surface) const { cairo_surface_destroy(Surface); }
-};
-
-void CheckStatus(cairo_status_t Status, const std::string& What)
-{
-    if (Status != CAIRO_STATUS_SUCCESS)
-        throw Rtl::Exception(What + ": " + cairo_status_to_string(Status));
-}
-
-} // namespace
 
 void TFormFill::SetColor(TAlphaColor Value)
 {
@@ -77,35 +61,31 @@ int32_t TForm::ClientHeight() const { return Rtl::RoundToInt32(Height()); }
 void TForm::Paint()
 {
     cairo_t* Context = Canvas().Context();
-    cairo_save(Context);
+    const Cairo::TSavedContext Saved(Context);
     cairo_set_operator(Context, CAIRO_OPERATOR_SOURCE);
-    const TAlphaColor Color = FFill.Color() | 0xFF000000u;
-    const auto Channel = [Color](int Shift) { return ((Color >> Shift) & 0xFF) / 255.0; };
-    cairo_set_source_rgba(Context, Channel(16), Channel(8), Channel(0), 1);
+    Cairo::SetSourceColor(Context, FFill.Color() | 0xFF000000u);
     cairo_paint(Context);
-    cairo_restore(Context);
 }
 
 void TForm::PaintToSurface(cairo_surface_t* Surface)
 {
     if (!Surface)
         throw Rtl::Exception("Form '" + Name() + "' has no surface to paint into");
-    CheckStatus(cairo_surface_status(Surface), "Form '" + Name() + "' cannot paint into its surface");
-    const std::unique_ptr<cairo_t, TContextRelease> Context(cairo_create(Surface));
-    CheckStatus(cairo_status(Context.get()), "Form '" + Name() + "' cannot paint into its surface");
+    Cairo::CheckStatus(cairo_surface_status(Surface), "Form '" + Name() + "' cannot paint into its surface");
+    const Cairo::TContextPtr Context(cairo_create(Surface));
+    Cairo::CheckStatus(cairo_status(Context.get()), "Form '" + Name() + "' cannot paint into its surface");
     // The form is the root: it stands at the surface's origin wherever its position says.
     cairo_translate(Context.get(), -Position().X(), -Position().Y());
     PaintTo(Context.get());
     cairo_surface_flush(Surface);
-    CheckStatus(cairo_status(Context.get()), "Form '" + Name() + "' could not be painted");
+    Cairo::CheckStatus(cairo_status(Context.get()), "Form '" + Name() + "' could not be painted");
 }
 
 void TForm::SaveToPNG(const std::string& FileName)
 {
-    const std::unique_ptr<cairo_surface_t, TSurfaceRelease> Surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ClientWidth(), ClientHeight()));
+    const Cairo::TSurfacePtr Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ClientWidth(), ClientHeight()));
     PaintToSurface(Surface.get());
-    CheckStatus(cairo_surface_write_to_png(Surface.get(), FileName.c_str()),
+    Cairo::CheckStatus(cairo_surface_write_to_png(Surface.get(), FileName.c_str()),
                 "Form '" + Name() + "' cannot be written to " + FileName);
 }
 

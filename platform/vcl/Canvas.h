@@ -2,16 +2,14 @@
 // The drawing surface of a control: a cairo context whose origin is the control's top-left
 // corner.
 
+#include "platform/cairo/CairoSupport.h"
 #include "platform/rtl/System.h"
-
-typedef struct _cairo cairo_t;
 
 namespace Vcl {
 
 class TCanvas : public Rtl::TObject {
 public:
     TCanvas() = default;
-    ~TCanvas() override;
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -24,7 +22,7 @@ public:
 
 private:
     cairo_t* FHandle = nullptr;
-    cairo_t* FScratch = nullptr;
+    Cairo::TContextPtr FScratch;
 };
 
 } // namespace Vcl

@@ -1,7 +1,7 @@
 #include "platform/vcl/WinControl.h"
 
+#include "platform/cairo/CairoSupport.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/vcl/PaintSupport.h"
 
 #include <algorithm>
 #include <string>
@@ -59,8 +59,8 @@ void TWinControl::PaintOn(cairo_t* Context)
 
 void TWinControl::PaintBackground(cairo_t* Context)
 {
-    const TSavedContext Saved(Context);
-    SetSourceColor(Context, FColor);
+    const Cairo::TSavedContext Saved(Context);
+    Cairo::SetSourceColor(Context, FColor);
     cairo_paint(Context);
 }
 
@@ -82,7 +82,7 @@ void TWinControl::PaintControls(cairo_t* Context)
         // A control of no size inside still gets its paint; one beyond the clip does not.
         if (Left > Right || Top > Bottom)
             continue;
-        const TSavedContext Saved(Context);
+        const Cairo::TSavedContext Saved(Context);
         cairo_rectangle(Context, Left, Top, Right - Left, Bottom - Top);
         cairo_clip(Context);
         cairo_translate(Context, Control->Left(), Control->Top());
