@@ -22,7 +22,7 @@ namespace {
 template <class T>
 constexpr TLibraryClass Entry(std::string_view ClassName, std::string_view UnitName, std::string_view DrawingName)
 {
-    return {ClassName, UnitName, DrawingName, &Rtl::RegisterClass<T>};
+    return {ClassName, UnitName, DrawingName, &Rtl::RegisterClass<T>, &typeid(T)};
 }
 
 constexpr TLibraryClass Classes[] = {
@@ -51,6 +51,8 @@ constexpr TLibraryClass Classes[] = {
 } // namespace
 
 std::span<const TLibraryClass> LibraryClasses() { return Classes; }
+
+std::span<const TLibraryClass> PaletteClasses() { return std::span(Classes).subspan(2); }
 
 void RegisterDravikClasses()
 {

@@ -229,6 +229,11 @@ void ActivateClassGroup(std::type_index Anchor) { Registry().Active = StartedGro
 
 } // namespace Detail
 
+void GroupDescendentsWith(const TComponentClass& Class, std::type_index GroupAnchor)
+{
+    Detail::GroupDescendentsWith(Class.Type, Class.IsBaseOf, GroupAnchor);
+}
+
 std::optional<std::type_index> ClassGroupOf(const TComponentClass& Class)
 {
     for (const TRegisteredClass& Entry : Registry().Classes)

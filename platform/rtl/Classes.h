@@ -157,6 +157,8 @@ void StartClassGroup();
 // The classes derived from T join the group of TAnchor; Exception when TAnchor has no group.
 template <class T, class TAnchor>
 void GroupDescendentsWith();
+// The same for a registered class.
+void GroupDescendentsWith(const TComponentClass& Class, std::type_index GroupAnchor);
 // Lookups by name see the group of TAnchor, then the classes of no group; Exception when
 // TAnchor has no group. Until a group is activated, lookups see every group, the first
 // started first.

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -125,7 +126,8 @@ int main(int argc, char** argv)
         Ide::SetSplashScreenServices(&Splash);
     Gfx::SetHelpViewer(std::make_shared<TPrintingViewer>());
     if (!Arguments->Settings.empty())
-        Gfx::SetHelpSettings(std::make_shared<Gfx::TSettingsFile>(Arguments->Settings));
+        // Folders in the file count from its own, wherever the host was started.
+        Gfx::SetHelpSettings(std::make_shared<Gfx::TSettingsFile>(std::filesystem::absolute(Arguments->Settings)));
     try {
         Register();
         PrintRegistration(Splash);
