@@ -2,7 +2,8 @@
 # make demo  : build and run the gallery
 # make test-sanitize : the test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench : the benchmarks
-# make install-check : install into a folder and build the consumer example against it
+# make install-check : install into a folder, build the consumer example against it and load
+#                      the installed design-time plug-ins into the installed ide-host
 # make fuzz  : build the fuzz targets with clang and run each for FUZZ_SECONDS
 
 BUILD    ?= build
@@ -54,6 +55,8 @@ install-check: build
 	@PKG_CONFIG_PATH=$(PREFIX)/lib/pkgconfig c++ -std=c++20 examples/consumer/main.cpp \
 	  $$(PKG_CONFIG_PATH=$(PREFIX)/lib/pkgconfig pkg-config --cflags --libs zvdravik) -o $(CONSUMER)/consumer-pc
 	@LD_LIBRARY_PATH=$(PREFIX)/lib $(CONSUMER)/consumer-pc $(CONSUMER)/consumer-pc.png
+	@for p in $(PREFIX)/lib/design/*.so; do $(PREFIX)/bin/ide-host $$p --no-splash | grep -c '^palette: Dravik: ' \
+	  | grep -qx 18 || { echo "install-check: $$p does not register the instruments" >&2; exit 1; }; done
 
 fuzz: deps
 	@scripts/fuzz $(FUZZ) $(FUZZ_SECONDS)
