@@ -299,7 +299,7 @@ protected:
     // the layers go stale and a repaint is asked, also when an element is missing.
     template <class F>
     void SetGradientColorProperty(TZVGPColor& Field, TZVGPColor Value, F&& Retint,
-                                  std::initializer_list<std::string_view> FlatIds);
+                                  std::initializer_list<std::string_view> FlatIds, TPaintEdit Flat = {});
     // The element's own font entries go, so that Font is the one its texts draw with; then the
     // change notice.
     bool ApplyFont(std::string_view Id, const Svg::TSVGFont& Font);
@@ -690,11 +690,11 @@ void TZVSVGCustomInstrument::ApplyGradientColor(TZVGPColor Color, F&& Retint,
 
 template <class F>
 void TZVSVGCustomInstrument::SetGradientColorProperty(TZVGPColor& Field, TZVGPColor Value, F&& Retint,
-                                                      std::initializer_list<std::string_view> FlatIds)
+                                                      std::initializer_list<std::string_view> FlatIds, TPaintEdit Flat)
 {
     if (!StoreChanged(Field, Value))
         return;
-    ApplyGradientColor(Value, std::forward<F>(Retint), FlatIds);
+    ApplyGradientColor(Value, std::forward<F>(Retint), FlatIds, Flat);
     MarkStaleAndRepaint();
 }
 

@@ -163,10 +163,8 @@ void TBattery::SetParts(TParts Value)
 
 void TBattery::SetBackfaceColor(TZVGPColor Value)
 {
-    if (!StoreChanged(FBackfaceColor, Value))
-        return;
-    ApplyGradientColor(Value, [&] { RetintGradient(Ids::GradientBackface, Value, false); }, {Ids::Backface}, OverStyle);
-    MarkStaleAndRepaint();
+    SetGradientColorProperty(FBackfaceColor, Value, [&] { RetintGradient(Ids::GradientBackface, Value, false); },
+                             {Ids::Backface}, OverStyle);
 }
 
 void TBattery::SetBandsColor(TZVGPColor Value)
@@ -189,24 +187,19 @@ void TBattery::SetFillColor(TZVGPColor Value)
 
 void TBattery::SetTopColor(TZVGPColor Value)
 {
-    if (!StoreChanged(FTopColor, Value))
-        return;
-    ApplyGradientColor(
-        Value,
+    SetGradientColorProperty(
+        FTopColor, Value,
         [&] {
             RetintGradient(Ids::GradientTop, Value, true);
             RetintGradient(Ids::LinearGradientConn, Value, true);
         },
         {Ids::BatteryTop, Ids::BatteryConnector});
-    MarkStaleAndRepaint();
 }
 
 void TBattery::SetBottomColor(TZVGPColor Value)
 {
-    if (!StoreChanged(FBottomColor, Value))
-        return;
-    ApplyGradientColor(Value, [&] { RetintGradient(Ids::GradientBottom, Value, true); }, {Ids::BatteryBottom});
-    MarkStaleAndRepaint();
+    SetGradientColorProperty(FBottomColor, Value, [&] { RetintGradient(Ids::GradientBottom, Value, true); },
+                             {Ids::BatteryBottom});
 }
 
 const Rtl::TPropertyTable* TBattery::PublishedProperties() const

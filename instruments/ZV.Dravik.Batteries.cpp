@@ -151,32 +151,25 @@ void TBattery::SetParts(TParts Value)
 
 void TBattery::SetFillColor(TZVGPColor Value)
 {
-    if (!StoreChanged(FFillColor, Value))
-        return;
-    ApplyGradientColor(Value, [&] { RetintGradient(Ids::GradientLevel, Value, false); }, {Ids::BottomGlowLevel});
-    MarkStaleAndRepaint();
+    SetGradientColorProperty(FFillColor, Value, [&] { RetintGradient(Ids::GradientLevel, Value, false); },
+                             {Ids::BottomGlowLevel});
 }
 
 void TBattery::SetTopColor(TZVGPColor Value)
 {
-    if (!StoreChanged(FTopColor, Value))
-        return;
-    ApplyGradientColor(
-        Value,
+    SetGradientColorProperty(
+        FTopColor, Value,
         [&] {
             RetintGradient(Ids::GradientTop, Value, 2);
             RetintGradient(Ids::GradientConnector, Value, 2);
         },
         {Ids::BatteryTop, Ids::BatteryTopBump});
-    MarkStaleAndRepaint();
 }
 
 void TBattery::SetBottomColor(TZVGPColor Value)
 {
-    if (!StoreChanged(FBottomColor, Value))
-        return;
-    ApplyGradientColor(Value, [&] { RetintGradient(Ids::GradientBottom, Value, 2); }, {Ids::BatteryBottom});
-    MarkStaleAndRepaint();
+    SetGradientColorProperty(FBottomColor, Value, [&] { RetintGradient(Ids::GradientBottom, Value, 2); },
+                             {Ids::BatteryBottom});
 }
 
 void TBattery::SetMarkersFillColor(TZVGPColor Value)

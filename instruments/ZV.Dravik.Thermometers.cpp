@@ -271,34 +271,26 @@ void TThermometer::SetFont(const Svg::TSVGFont& Value) { FFont->Assign(Value); }
 
 void TThermometer::SetFrameColor(TZVGPColor Value)
 {
-    if (!StoreChanged(FFrameColor, Value))
-        return;
-    ApplyGradientColor(
-        Value,
+    SetGradientColorProperty(
+        FFrameColor, Value,
         [&] {
             RetintGradient(Ids::LinearGradientFrame, Value, true);
             SetStopColor(Ids::LinearGradientFrameBevel, 0, BevelShade(Value));
             SetStopColor(Ids::LinearGradientFrameBevel, 1, FLightColor);
         },
         {Ids::FrameRect});
-    MarkStaleAndRepaint();
 }
 
 void TThermometer::SetMercuryColor(TZVGPColor Value)
 {
-    if (!StoreChanged(FMercuryColor, Value))
-        return;
-    ApplyGradientColor(Value, [&] { RetintGradient(Ids::LinearGradientMercury, Value, true); },
-                       {Ids::Mercury, Ids::Bulb}, QuietPaint);
-    MarkStaleAndRepaint();
+    SetGradientColorProperty(FMercuryColor, Value, [&] { RetintGradient(Ids::LinearGradientMercury, Value, true); },
+                             {Ids::Mercury, Ids::Bulb}, QuietPaint);
 }
 
 void TThermometer::SetBackfaceColor(TZVGPColor Value)
 {
-    if (!StoreChanged(FBackfaceColor, Value))
-        return;
-    ApplyGradientColor(Value, [&] { SetGradientStopColors(Ids::GradientBackface, Value); }, {Ids::Backface});
-    MarkStaleAndRepaint();
+    SetGradientColorProperty(FBackfaceColor, Value, [&] { SetGradientStopColors(Ids::GradientBackface, Value); },
+                             {Ids::Backface});
 }
 
 void TThermometer::SetMarkersColor(TZVGPColor Value)
