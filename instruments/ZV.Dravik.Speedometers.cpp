@@ -4,6 +4,8 @@
 #include "instruments/SpeedometerSVG.h"
 #include "instruments/ZV.Dravik.Speedometers.h"
 
+#include "framework/ZV.Dravik.Instruments.RangeMath.h"
+
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/RtlMath.h"
@@ -145,7 +147,12 @@ void TZVSpeedometer::UpdateNeedle()
     Invalidate();
 }
 
-void TZVSpeedometer::UpdateNumbers() { InitializeLabels(); }
+void TZVSpeedometer::UpdateNumbers()
+{
+    // The scale texts lie in the cached layers.
+    InitializeLabels();
+    MarkStaleAndRepaint();
+}
 
 void TZVSpeedometer::FontChanged(Rtl::TObject*)
 {
@@ -168,13 +175,8 @@ void TZVSpeedometer::SetValue(float Value)
 
 void TZVSpeedometer::SetMax(float Value)
 {
-    if (std::isnan(Value) || Value == FMax)
+    if (!RangeMath::PushMax(Value, FMin, FMax, FValue))
         return;
-    if (!(FMin < Value))
-        FMin = Value - 1;
-    if (FValue > Value)
-        FValue = Value;
-    FMax = Value;
     InitializeSpeedometer();
     UpdateNeedle();
     MarkStaleAndRepaint();
@@ -182,13 +184,8 @@ void TZVSpeedometer::SetMax(float Value)
 
 void TZVSpeedometer::SetMin(float Value)
 {
-    if (std::isnan(Value) || Value == FMin)
+    if (!RangeMath::PushMin(Value, FMin, FMax, FValue))
         return;
-    if (!(Value < FMax))
-        FMax = Value + 1;
-    if (Value > FValue)
-        FValue = Value;
-    FMin = Value;
     InitializeSpeedometer();
     UpdateNeedle();
     MarkStaleAndRepaint();

@@ -187,9 +187,15 @@ TEST_F(Speedometer, TheScaleTextsFollowTheRangeAndTheFormat)
     EXPECT_FALSE(E(Ids::Labels).Items()[0]->Id().empty());
     EXPECT_FALSE(dynamic_cast<Svg::TSVGGraphicElement&>(*E(Ids::Labels).Items()[0]).Visible()) << "the first hidden";
     EXPECT_FALSE(dynamic_cast<Svg::TSVGGraphicElement&>(*E(Ids::Labels).Items()[6]).Visible()) << "the last hidden";
-    Settle();
+    const auto Before = Paint();
     Instrument->SetFormatStr("0.00");
     EXPECT_EQ(LabelTexts()[1], "16.67");
+    const auto After = Paint();
+    bool Shows = false;
+    for (int32_t Y = 0; Y < After->Height() && !Shows; ++Y)
+        for (int32_t X = 0; X < After->Width() && !Shows; ++X)
+            Shows = After->Pixel(X, Y) != Before->Pixel(X, Y);
+    EXPECT_TRUE(Shows) << "the new texts are painted, not the cached ones";
     EXPECT_EQ(Instrument->FormatStr(), "0.00");
     EXPECT_THROW(Instrument->SetFormatStr("0.0'"), Rtl::EConvertError);
     EXPECT_EQ(LabelTexts()[1], "16.67") << "a format refused changes nothing";
