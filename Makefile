@@ -55,8 +55,9 @@ install-check: build
 	@PKG_CONFIG_PATH=$(PREFIX)/lib/pkgconfig c++ -std=c++20 examples/consumer/main.cpp \
 	  $$(PKG_CONFIG_PATH=$(PREFIX)/lib/pkgconfig pkg-config --cflags --libs zvdravik) -o $(CONSUMER)/consumer-pc
 	@LD_LIBRARY_PATH=$(PREFIX)/lib $(CONSUMER)/consumer-pc $(CONSUMER)/consumer-pc.png
-	@for p in $(PREFIX)/lib/design/*.so; do $(PREFIX)/bin/ide-host $$p --no-splash | grep -c '^palette: Dravik: ' \
-	  | grep -qx 18 || { echo "install-check: $$p does not register the instruments" >&2; exit 1; }; done
+	@for p in $(PREFIX)/lib/design/*.so; do $(PREFIX)/bin/ide-host $$p >$(CONSUMER)/ide-host.txt || exit 1; \
+	  [ "$$(grep -c '^palette: Dravik: ' $(CONSUMER)/ide-host.txt)" = 18 ] \
+	  || { echo "install-check: $$p does not register the instruments" >&2; exit 1; }; done
 
 fuzz: deps
 	@scripts/fuzz $(FUZZ) $(FUZZ_SECONDS)

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/HelpWindow.h"
 #include "platform/rtl/Classes.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ std::string TDravikGetHelpEditor::HelpTopic() const
 {
     const Rtl::TComponentClass* Class = Rtl::FindClassOf(typeid(Component()));
     if (!Class)
-        return {};
+        throw Rtl::Exception("Component '" + Component().Name() + "' has no help topic: its class is not registered");
     std::string Unit = Class->UnitName;
     std::replace(Unit.begin(), Unit.end(), '.', '_');
     return Unit + "_" + Class->Name;

@@ -24,7 +24,8 @@ public:
     int32_t GetVerbCount() override;
 
     // The unit name of the component's class with every "." made "_", then "_" and the class
-    // name: ZV_Dravik_Switches_TZVRotarySwitch.
+    // name: ZV_Dravik_Switches_TZVRotarySwitch. Rtl::Exception for a class the registry does
+    // not know, which has neither.
     std::string HelpTopic() const;
 
 private:

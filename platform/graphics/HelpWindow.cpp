@@ -79,8 +79,10 @@ bool Inside(const std::filesystem::path& Path, const std::filesystem::path& Fold
 {
     if (Folder.empty() || !Folder.is_absolute() || !Path.is_absolute())
         return false;
-    const auto Mismatch = std::mismatch(Folder.begin(), Folder.end(), Path.begin(), Path.end());
-    return Mismatch.first == Folder.end();
+    // A folder written with a closing separator ends in an empty element that no file has.
+    const std::filesystem::path Base = Folder.has_filename() ? Folder : Folder.parent_path();
+    const auto Mismatch = std::mismatch(Base.begin(), Base.end(), Path.begin(), Path.end());
+    return Mismatch.first == Base.end();
 }
 
 std::shared_ptr<THelpSettings>& Settings()

@@ -54,6 +54,8 @@ TEST_F(HelpWindow, ShowsTheTopicOfTheHelpFileInTheInstallationFolder)
         std::filesystem::canonical(std::string(ZV_TEST_DATA_DIR) + "/help-install/help/ZVSVG.chm");
     EXPECT_EQ(Viewer->Shown[0].first, Expected);
     EXPECT_EQ(Viewer->Shown[0].second, "ZV_Dravik_Switches_TZVRotarySwitch");
+    EXPECT_TRUE(Display("\\help\\ZVSVG.chm", "Topic", "InstallDirWithSlash")) << "a folder may end in a separator";
+    EXPECT_EQ(Viewer->Shown.back().first, Expected);
 }
 
 TEST_F(HelpWindow, RefusesWhatCouldLeadTheViewerAstrayWithAClearMessage)
@@ -70,6 +72,7 @@ TEST_F(HelpWindow, RefusesWhatCouldLeadTheViewerAstrayWithAClearMessage)
                           {"dots", "\\help\\ZVSVG.chm", "FMX.ZV", "InstallDir", "may hold letters"},
                           {"outside", "\\..\\..\\HelpWindowTest.cpp", "Topic", "InstallDir", "outside the installation"},
                           {"missing file", "\\help\\NoSuch.chm", "Topic", "InstallDir", "is missing"},
+                          {"missing folder", "\\help\\ZVSVG.chm", "Topic", "MissingDirWithSlash", "is missing"},
                           {"missing setting", "\\help\\ZVSVG.chm", "Topic", "NoSuchValue", "No installation folder"}}) {
         SCOPED_TRACE(C.Name);
         try {
