@@ -1,6 +1,6 @@
 // palette-bitmaps FOLDER NAME=CLASS...: paints each instrument class, as made by the library
 // with its defaults, into a 24 by 24 picture and writes it as the 24-bit bitmap FOLDER/NAME.bmp:
-// the palette pictures of the design-time packages.
+// the palette pictures of the design-time packages, which must name every class of the palette.
 
 #include "instruments/ZV.Dravik.Classes.h"
 #include "platform/gdiplus/ZVGPBitmap.h"
@@ -10,13 +10,17 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -80,6 +84,14 @@ std::unique_ptr<Gdip::TZVGPBitmap> PaintClass(const std::string& ClassName)
     return Small;
 }
 
+// The palette looks a class's picture up under its name in upper case.
+std::string PaletteKey(std::string_view ClassName)
+{
+    std::string Key(ClassName);
+    std::transform(Key.begin(), Key.end(), Key.begin(), [](unsigned char C) { return static_cast<char>(std::toupper(C)); });
+    return Key;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,6 +104,14 @@ int main(int argc, char** argv)
         ZV::Dravik::RegisterDravikClasses();
         const std::filesystem::path Folder = argv[1];
         std::filesystem::create_directories(Folder);
+        std::set<std::string> Names;
+        for (int I = 2; I < argc; ++I)
+            Names.insert(std::string(argv[I]).substr(0, std::string(argv[I]).find('=')));
+        // A class added to the library cannot reach the palette without its picture.
+        for (const ZV::Dravik::TLibraryClass& Class : ZV::Dravik::PaletteClasses())
+            if (!Names.contains(PaletteKey(Class.ClassName)))
+                throw std::runtime_error("no picture is asked for " + std::string(Class.ClassName) + " (" +
+                                         PaletteKey(Class.ClassName) + "=" + std::string(Class.ClassName) + ")");
         for (int I = 2; I < argc; ++I) {
             const std::string Pair = argv[I];
             const auto Equals = Pair.find('=');
